@@ -1,0 +1,29 @@
+// The program's command line, used by tests and tools:
+//   --root DIR   the data root (default: the program's folder)
+//   --headless   no display and no audio device; a virtual clock
+//   --seed N     a fixed random seed
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oppelby {
+
+struct CommandLine {
+    std::optional<std::string> root;
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+};
+
+struct CommandLineParse {
+    std::optional<CommandLine> options;  // empty when the line is wrong
+    std::string error;                   // what was wrong
+};
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
+std::string UsageText(const std::string& programName);
+
+}  // namespace oppelby

@@ -1,0 +1,36 @@
+// The file helpers every subsystem opens, tests and deletes files through.
+// Paths are data paths: the data root (g_strAppPath) followed by a
+// root-relative path written with backslashes in any letter case.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/FileResolver.h"
+#include "platform/TextStream.h"
+
+namespace oppelby {
+
+// Sets g_strAppPath and points the resolver at the folder.
+void SetDataRoot(const std::filesystem::path& folder);
+FileResolver& DataFileResolver();
+
+// The real path of a data path. A path outside the data root is refused and
+// reported; a missing file is not reported here (the callers know whether it matters).
+Resolution ResolveDataPath(std::string_view path, FileAccess access);
+// g_strAppPath followed by a root-relative path.
+std::string DataPath(std::string_view rootRelative);
+
+bool FileExists(std::string_view path);
+void DeleteFileIfExists(std::string_view path);
+// mode 1 reads, 2 writes (the file is replaced on close), 8 appends. A missing
+// file without create shows "File <path> not found" and gives no stream.
+std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mode, bool create);
+
+// The root-relative folder of a data path, ending in a backslash:
+// "<root>\Info\hall\hallobj.txt" gives "\Info\hall\".
+std::string GetObjectDirectory(std::string_view filePath);
+
+}  // namespace oppelby

@@ -1,0 +1,44 @@
+#include "data/DataReport.h"
+
+#include <cstdio>
+#include <set>
+
+#include "data/TestingObject.h"
+
+namespace oppelby {
+namespace {
+
+std::set<std::string>& ReportedProblems() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+}  // namespace
+
+void ReportWarning(std::string_view message) {
+    // A file read in a loop must not fill the log with the same line.
+    if (!ReportedProblems().emplace(message).second) {
+        return;
+    }
+    if (g_ptrEventLog) {
+        g_ptrEventLog->LogEvent(message, kWarningSeverity, kGeneralEventClass);
+    } else {
+        std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(message.size()), message.data());
+    }
+}
+
+void ReportDataProblem(std::string_view file, int line, std::string_view message) {
+    std::string text(file);
+    if (line > 0) {
+        text += ":" + std::to_string(line);
+    }
+    text += ": ";
+    text += message;
+    ReportWarning(text);
+}
+
+void ResetReportedProblems() {
+    ReportedProblems().clear();
+}
+
+}  // namespace oppelby

@@ -1,0 +1,182 @@
+#include "platform/FileResolver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+
+#include "core/TextCompare.h"
+
+namespace oppelby {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folder times only move in steps of a clock tick (two seconds on some file
+// systems), so a change soon after a scan can leave the time as it was.
+constexpr std::chrono::seconds kSettleTime{3};
+
+// One spelling per folder, so cache keys built from the root and paths handed
+// back by the engine meet.
+fs::path Tidy(const fs::path& path) {
+    fs::path tidy = path.lexically_normal();
+    if (!tidy.has_filename() && tidy != tidy.root_path()) {
+        tidy = tidy.parent_path();
+    }
+    return tidy;
+}
+
+}  // namespace
+
+FileResolver::FileResolver(fs::path root) : m_root(Tidy(root)) {}
+
+Resolution FileResolver::Resolve(std::string_view relative, FileAccess access) {
+    // ".." is settled on the text alone, before any component is looked up, so
+    // a path cannot reach outside through a folder that happens to be missing.
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find_first_of("\\/", start);
+        if (end == std::string_view::npos) {
+            end = relative.size();
+        }
+        std::string_view part = relative.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == "..") {
+            if (parts.empty()) {
+                return {{}, ResolveProblem::OutsideRoot};
+            }
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+    }
+
+    fs::path real = m_root;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::optional<std::string> entry = FindEntry(real, parts[i]);
+        if (entry) {
+            real /= *entry;
+            continue;
+        }
+        bool newFile = access == FileAccess::Write && i + 1 == parts.size();
+        // A miss has just listed the folder when it exists, so the cache tells
+        // a missing folder from a missing file.
+        if (!newFile || m_cListings.find(real.native()) == m_cListings.end()) {
+            return {{}, ResolveProblem::Missing};
+        }
+        real /= parts[i];
+    }
+    return {real, ResolveProblem::None};
+}
+
+void FileResolver::NoteCreated(const fs::path& realPath) {
+    fs::path file = Tidy(realPath);
+    auto found = m_cListings.find(file.parent_path().native());
+    if (found == m_cListings.end()) {
+        return;
+    }
+    std::string name = file.filename().string();
+    std::vector<std::string>& names = found->second.names[ToLowerAscii(name)];
+    auto at = std::lower_bound(names.begin(), names.end(), name);
+    if (at == names.end() || *at != name) {
+        names.insert(at, std::move(name));
+    }
+}
+
+void FileResolver::NoteDeleted(const fs::path& realPath) {
+    fs::path file = Tidy(realPath);
+    auto found = m_cListings.find(file.parent_path().native());
+    if (found != m_cListings.end()) {
+        std::string name = file.filename().string();
+        auto group = found->second.names.find(ToLowerAscii(name));
+        if (group != found->second.names.end()) {
+            std::erase(group->second, name);
+            if (group->second.empty()) {
+                found->second.names.erase(group);
+            }
+        }
+    }
+    // A deleted folder takes its listings, and those of the folders in it, along.
+    const std::string& folder = file.native();
+    std::erase_if(m_cListings, [&folder](const auto& listing) {
+        const std::string& key = listing.first;
+        return key.starts_with(folder) &&
+               (key.size() == folder.size() || key[folder.size()] == '/');
+    });
+}
+
+void FileResolver::Invalidate() {
+    m_cListings.clear();
+}
+
+std::optional<std::string> FileResolver::FindEntry(const fs::path& folder, std::string_view name) {
+    std::string key = ToLowerAscii(name);
+    // A hit in the cached listing is trusted as it is; only a miss asks the
+    // file system whether the folder has changed since.
+    for (bool refresh : {false, true}) {
+        FolderListing* listing = Listing(folder, refresh);
+        if (listing == nullptr) {
+            return std::nullopt;
+        }
+        auto group = listing->names.find(key);
+        if (group != listing->names.end() && !group->second.empty()) {
+            const std::vector<std::string>& names = group->second;
+            if (std::binary_search(names.begin(), names.end(), name)) {
+                return std::string(name);
+            }
+            return names.front();
+        }
+    }
+    return std::nullopt;
+}
+
+FileResolver::FolderListing* FileResolver::Listing(const fs::path& folder, bool refresh) {
+    auto found = m_cListings.find(folder.native());
+    if (found != m_cListings.end()) {
+        if (!refresh) {
+            return &found->second;
+        }
+        std::error_code error;
+        fs::file_time_type modified = fs::last_write_time(folder, error);
+        if (!error && found->second.settled && modified == found->second.modified) {
+            return &found->second;
+        }
+    }
+    FolderListing fresh;
+    if (!Scan(folder, fresh)) {
+        if (found != m_cListings.end()) {
+            m_cListings.erase(found);
+        }
+        return nullptr;
+    }
+    FolderListing& slot = m_cListings[folder.native()];
+    slot = std::move(fresh);
+    return &slot;
+}
+
+bool FileResolver::Scan(const fs::path& folder, FolderListing& listing) {
+    std::error_code error;
+    // Taken before listing, so a change made while listing shows as a newer time.
+    listing.modified = fs::last_write_time(folder, error);
+    if (error) {
+        return false;
+    }
+    listing.settled = fs::file_time_type::clock::now() - listing.modified > kSettleTime;
+    fs::directory_iterator entries(folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::string name = entries->path().filename().string();
+        listing.names[ToLowerAscii(name)].push_back(std::move(name));
+    }
+    if (error) {
+        return false;
+    }
+    for (auto& [lower, names] : listing.names) {
+        std::sort(names.begin(), names.end());
+    }
+    return true;
+}
+
+}  // namespace oppelby

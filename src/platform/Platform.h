@@ -1,0 +1,48 @@
+// What the engine needs from the operating system beyond files: the clock and
+// its timers, the main loop, and message boxes. Two implementations: SDL for
+// real play, headless for tests and replays.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/TimerQueue.h"
+
+namespace oppelby {
+
+enum class MessageBoxButtons { Ok, YesNo };
+enum class MessageBoxAnswer { Ok, Yes, No };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual bool IsHeadless() const = 0;
+    // Milliseconds since the platform started.
+    virtual std::uint64_t NowMs() const = 0;
+
+    TimerId SetTimer(std::uint32_t intervalMs, TimerCallback callback);
+    bool KillTimer(TimerId id);
+    TimerQueue& Timers() { return m_timers; }
+
+    virtual MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
+                                            MessageBoxButtons buttons) = 0;
+
+    // Dispatches events and timers until RequestQuit.
+    virtual void Run() = 0;
+    void RequestQuit() { m_bQuitRequested = true; }
+    bool QuitRequested() const { return m_bQuitRequested; }
+
+protected:
+    TimerQueue m_timers;
+    bool m_bQuitRequested = false;
+};
+
+// The process-wide platform. Until one is installed a headless platform serves,
+// so tests need no set-up.
+void InstallPlatform(std::shared_ptr<Platform> platform);
+Platform& CurrentPlatform();
+
+}  // namespace oppelby

@@ -1,0 +1,110 @@
+// A picture in memory in one of the two screen pixel formats: loaded from a
+// bitmap, JPEG or GIF file or made blank, drawn on with fills and (keyed,
+// clipped, optionally scaled) copies, and saved as a 24-bit bitmap. Works
+// without a display.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ColorHex.h"
+
+struct SDL_Surface;
+
+namespace oppelby {
+
+// Xrgb8888 for the normal mode, Rgb565 for the 16-bit mode. An Xrgb8888
+// pixel's top byte is always zero, so raw pixels compare equal to MapRgb.
+enum class PixelFormat { Xrgb8888, Rgb565 };
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels of this colour are transparent in every picture.
+inline constexpr RgbColor kTransparentColor{200, 200, 200};
+
+class Surface {
+    struct PassKey {
+        explicit PassKey() = default;
+    };
+    struct SdlSurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
+public:
+    static constexpr int kMaxSide = 16384;
+
+    // Filled with black, no colour key. Nullptr for sides outside 1..kMaxSide.
+    static std::shared_ptr<Surface> Create(int width, int height, PixelFormat format);
+    // A bitmap (any depth SDL reads), JPEG or GIF, converted to format, with
+    // kTransparentColor as its colour key. Missing, unreadable, truncated or
+    // unrecognised files give nullptr and, when error is given, a short reason.
+    static std::shared_ptr<Surface> Load(const std::filesystem::path& realPath, PixelFormat format,
+                                         std::string* error = nullptr);
+
+    Surface(PassKey, SdlSurfacePtr surface, PixelFormat format);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    int Width() const;
+    int Height() const;
+    PixelFormat Format() const { return m_format; }
+
+    // Rgb565 keeps the top 5/6/5 bits; GetRgb widens them back by repeating
+    // the high bits, so white stays white.
+    std::uint32_t MapRgb(RgbColor color) const;
+    RgbColor GetRgb(std::uint32_t pixel) const;
+
+    void SetColorKey(std::optional<std::uint32_t> pixel);
+    std::optional<std::uint32_t> ColorKey() const { return m_nColorKey; }
+
+    void Fill(std::uint32_t pixel);
+    void FillRect(const PixelRect& rect, std::uint32_t pixel);
+
+    // Copies sourceRect to (destX, destY). Parts outside either surface are
+    // left out; the rest lands where it would have without clipping. With
+    // useSourceKey the source's colour-key pixels are skipped; without it they
+    // are copied like any other. The source may be this surface.
+    void Blit(const Surface& source, const PixelRect& sourceRect, int destX, int destY,
+              bool useSourceKey);
+    // Scales sourceRect onto destRect by nearest neighbour, so key-colour
+    // edges stay hard. Each destination pixel samples the source pixel under
+    // its centre; samples outside the source leave the pixel alone.
+    void StretchBlit(const Surface& source, const PixelRect& sourceRect, const PixelRect& destRect,
+                     bool useSourceKey);
+
+    // 0 outside the surface; writes outside are ignored.
+    std::uint32_t GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, std::uint32_t pixel);
+    std::uint8_t* Pixels();
+    const std::uint8_t* Pixels() const;
+    int Pitch() const;
+    int BytesPerPixel() const { return m_format == PixelFormat::Xrgb8888 ? 4 : 2; }
+
+    // Always a 24-bit bottom-up bitmap. Written beside the target and renamed
+    // over it, so the old file stays whole if anything fails.
+    bool SaveBitmap(const std::filesystem::path& realPath, std::string* error = nullptr) const;
+
+    // A copy in format; a colour key carries over as the same colour.
+    std::shared_ptr<Surface> Clone(PixelFormat format) const;
+
+private:
+    void CopyPixels(const Surface& source, const PixelRect& sourceRect, const PixelRect& destRect,
+                    bool useSourceKey);
+    std::uint32_t PixelMask() const;
+
+    SdlSurfacePtr m_ptrSurface;
+    PixelFormat m_format;
+    std::optional<std::uint32_t> m_nColorKey;
+};
+
+}  // namespace oppelby

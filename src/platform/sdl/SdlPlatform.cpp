@@ -1,0 +1,85 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace oppelby {
+namespace {
+
+// The loop wakes at least this often, so a quit asked from outside an event is seen.
+constexpr std::uint64_t kLongestWaitMs = 100;
+
+}  // namespace
+
+std::shared_ptr<SdlPlatform> SdlPlatform::Create(std::string* error) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        if (error) {
+            *error = SDL_GetError();
+        }
+        return nullptr;
+    }
+    return std::make_shared<SdlPlatform>(Token{});
+}
+
+SdlPlatform::SdlPlatform(Token) : m_nStartTicks(SDL_GetTicks64()) {}
+
+SdlPlatform::~SdlPlatform() {
+    SDL_Quit();
+}
+
+std::uint64_t SdlPlatform::NowMs() const {
+    return SDL_GetTicks64() - m_nStartTicks;
+}
+
+MessageBoxAnswer SdlPlatform::ShowMessageBox(std::string_view caption, std::string_view text,
+                                             MessageBoxButtons buttons) {
+    const std::string captionText(caption);
+    const std::string bodyText(text);
+    const SDL_MessageBoxButtonData okButtons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+         static_cast<int>(MessageBoxAnswer::Ok), "OK"}};
+    const SDL_MessageBoxButtonData yesNoButtons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::Yes), "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(MessageBoxAnswer::No), "No"}};
+    const bool yesNo = buttons == MessageBoxButtons::YesNo;
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION;
+    box.title = captionText.c_str();
+    box.message = bodyText.c_str();
+    box.numbuttons = yesNo ? 2 : 1;
+    box.buttons = yesNo ? yesNoButtons : okButtons;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) {
+        // No display to ask on: say it on the terminal and take the default button.
+        std::fprintf(stderr, "%s: %s\n", captionText.c_str(), bodyText.c_str());
+        return yesNo ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
+    }
+    return static_cast<MessageBoxAnswer>(pressed);
+}
+
+void SdlPlatform::Run() {
+    while (!m_bQuitRequested) {
+        std::uint64_t now = NowMs();
+        m_timers.DispatchDue(now);
+        if (m_bQuitRequested) {
+            break;
+        }
+        std::uint64_t wait = kLongestWaitMs;
+        if (auto due = m_timers.NextDue()) {
+            now = NowMs();
+            wait = *due > now ? std::min(*due - now, kLongestWaitMs) : 0;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+            do {
+                if (event.type == SDL_QUIT) {
+                    RequestQuit();
+                }
+            } while (SDL_PollEvent(&event) != 0);
+        }
+    }
+}
+
+}  // namespace oppelby

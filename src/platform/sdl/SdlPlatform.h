@@ -1,0 +1,34 @@
+// The platform on a real desktop through SDL: the wall clock, a main loop
+// that sleeps until the next event or due timer, and native message boxes.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace oppelby {
+
+class SdlPlatform : public Platform {
+public:
+    // Nothing, with error set, when SDL cannot start.
+    static std::shared_ptr<SdlPlatform> Create(std::string* error);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    bool IsHeadless() const override { return false; }
+    std::uint64_t NowMs() const override;
+    MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
+                                    MessageBoxButtons buttons) override;
+    void Run() override;
+
+    // The constructor is public for make_shared; use Create.
+    struct Token {};
+    explicit SdlPlatform(Token);
+
+private:
+    std::uint64_t m_nStartTicks = 0;
+};
+
+}  // namespace oppelby

@@ -1,0 +1,176 @@
+#include "platform/FileResolver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempDataRoot.h"
+
+namespace oppelby {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    std::string relative;
+    std::string expected;  // under the root; "" is the root itself
+};
+
+class FileResolverTest : public ::testing::Test {
+protected:
+    FileResolverTest() {
+        m_root.WriteFile("Info/Hall/HallObj.txt", "hall");
+        m_root.WriteFile("UserData.txt", "user");
+        m_root.WriteFile("Saves/Save.txt", "");
+        m_root.WriteFile("Saves/SAVE.txt", "");
+        m_root.WriteFile("Saves/save.TXT", "");
+    }
+
+    fs::path Real(const std::string& relative) const {
+        return relative.empty() ? m_root.Path() : m_root.Path() / relative;
+    }
+
+    // A folder whose time lies well back, so the resolver trusts that time
+    // to show any later change.
+    void SetBack(const std::string& folder) const {
+        fs::last_write_time(Real(folder), m_oldTime);
+    }
+
+    testing::TempDataRoot m_root;
+    FileResolver m_resolver{m_root.Path()};
+    fs::file_time_type m_oldTime = fs::file_time_type::clock::now() - std::chrono::hours(1);
+};
+
+TEST_F(FileResolverTest, ReadFindsEverySpellingOfAPath) {
+    fs::create_directory_symlink(Real("Info"), Real("Link"));
+    const std::vector<Case> cases = {
+        {"\\Info\\Hall\\hallobj.txt", "Info/Hall/HallObj.txt"},
+        {"\\info\\HALL\\HallObj.TXT", "Info/Hall/HallObj.txt"},
+        {"Info/hall/hallobj.txt", "Info/Hall/HallObj.txt"},
+        {"\\\\info\\.\\hall//.\\hallobj.txt\\", "Info/Hall/HallObj.txt"},
+        // ".." is taken on the text, so the folder it leaves need not exist.
+        {"info\\Nowhere\\..\\hall\\hallobj.txt", "Info/Hall/HallObj.txt"},
+        {"LINK\\hall\\hallobj.txt", "Link/Hall/HallObj.txt"},
+        {"", ""},
+        {"\\.\\", ""},
+        {"info\\hall\\..\\..", ""},
+        {"saves\\Save.txt", "Saves/Save.txt"},
+        {"saves\\save.TXT", "Saves/save.TXT"},
+        {"saves\\sAvE.tXt", "Saves/SAVE.txt"},
+    };
+    for (const Case& c : cases) {
+        Resolution found = m_resolver.Resolve(c.relative, FileAccess::Read);
+        EXPECT_TRUE(found.Ok()) << c.relative;
+        EXPECT_EQ(found.path, Real(c.expected)) << c.relative;
+    }
+}
+
+TEST_F(FileResolverTest, WriteReusesAnExistingNameAndKeepsANewOneAsGiven) {
+    const std::vector<Case> cases = {
+        {"\\userdata.txt", "UserData.txt"},
+        {"\\info\\hall\\HALLOBJ.TXT", "Info/Hall/HallObj.txt"},
+        {"\\info\\hall\\NewFile.Txt", "Info/Hall/NewFile.Txt"},
+        {"saves\\sAvE.tXt", "Saves/SAVE.txt"},
+        {"Fresh.txt", "Fresh.txt"},
+    };
+    for (const Case& c : cases) {
+        Resolution found = m_resolver.Resolve(c.relative, FileAccess::Write);
+        EXPECT_TRUE(found.Ok()) << c.relative;
+        EXPECT_EQ(found.path, Real(c.expected)) << c.relative;
+    }
+}
+
+TEST_F(FileResolverTest, RefusesPathsThatAreMissingOrLeaveTheRoot) {
+    struct Refusal {
+        std::string relative;
+        FileAccess access;
+        ResolveProblem problem;
+    };
+    const std::vector<Refusal> cases = {
+        {"Info\\Hall\\Nothing.txt", FileAccess::Read, ResolveProblem::Missing},
+        {"Info\\Nowhere\\HallObj.txt", FileAccess::Read, ResolveProblem::Missing},
+        {"Info\\Nowhere\\New.txt", FileAccess::Write, ResolveProblem::Missing},
+        {"UserData.txt\\Inside.txt", FileAccess::Read, ResolveProblem::Missing},
+        {"UserData.txt\\Inside.txt", FileAccess::Write, ResolveProblem::Missing},
+        {"..", FileAccess::Read, ResolveProblem::OutsideRoot},
+        {"\\..\\Info", FileAccess::Write, ResolveProblem::OutsideRoot},
+        {"Info\\..\\..\\Info\\Hall\\HallObj.txt", FileAccess::Read, ResolveProblem::OutsideRoot},
+        {"Info/Hall/../../../x", FileAccess::Write, ResolveProblem::OutsideRoot},
+    };
+    for (const Refusal& c : cases) {
+        Resolution found = m_resolver.Resolve(c.relative, c.access);
+        EXPECT_EQ(found.problem, c.problem) << c.relative;
+        EXPECT_TRUE(found.path.empty()) << c.relative;
+    }
+}
+
+TEST_F(FileResolverTest, FindsFilesAnotherProgramMadeAfterAMiss) {
+    // Both a folder whose time is recent and one whose time changes visibly.
+    for (bool settled : {false, true}) {
+        if (settled) {
+            SetBack("Info/Hall");
+        }
+        std::string name = settled ? "Late.txt" : "Soon.txt";
+        std::string asked = "info\\hall\\" + ToLower(name);
+        ASSERT_FALSE(m_resolver.Resolve(asked, FileAccess::Read).Ok());
+        m_root.WriteFile("Info/Hall/" + name, "");
+        EXPECT_EQ(m_resolver.Resolve(asked, FileAccess::Read).path, Real("Info/Hall/" + name));
+    }
+}
+
+TEST_F(FileResolverTest, TrustsAnUnchangedFolderTimeUntilToldOtherwise) {
+    SetBack("Info/Hall");
+    ASSERT_FALSE(m_resolver.Resolve("info\\hall\\made.txt", FileAccess::Read).Ok());
+    fs::path made = m_root.WriteFile("Info/Hall/Made.txt", "");
+    SetBack("Info/Hall");
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\made.txt", FileAccess::Read).problem,
+              ResolveProblem::Missing);
+
+    m_resolver.NoteCreated(made);
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\MADE.TXT", FileAccess::Read).path, made);
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\made.txt", FileAccess::Write).path, made);
+
+    fs::path other = m_root.WriteFile("Info/Hall/Other.txt", "");
+    SetBack("Info/Hall");
+    m_resolver.Invalidate();
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\other.txt", FileAccess::Read).path, other);
+}
+
+TEST_F(FileResolverTest, ForgetsADeletedFile) {
+    ASSERT_TRUE(m_resolver.Resolve("\\userdata.txt", FileAccess::Read).Ok());
+    fs::remove(Real("UserData.txt"));
+    m_resolver.NoteDeleted(Real("UserData.txt"));
+    EXPECT_EQ(m_resolver.Resolve("\\userdata.txt", FileAccess::Read).problem,
+              ResolveProblem::Missing);
+    EXPECT_EQ(m_resolver.Resolve("\\userdata.txt", FileAccess::Write).path,
+              Real("userdata.txt"));
+}
+
+TEST_F(FileResolverTest, ForgetsTheContentsOfADeletedFolder) {
+    ASSERT_TRUE(m_resolver.Resolve("info\\hall\\hallobj.txt", FileAccess::Read).Ok());
+    fs::remove_all(Real("Info/Hall"));
+    m_resolver.NoteDeleted(Real("Info/Hall"));
+    fs::path again = m_root.WriteFile("Info/Hall/Again.txt", "");
+    m_resolver.NoteCreated(Real("Info/Hall"));
+    m_resolver.NoteCreated(again);
+
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\hallobj.txt", FileAccess::Read).problem,
+              ResolveProblem::Missing);
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\again.txt", FileAccess::Read).path, again);
+}
+
+TEST_F(FileResolverTest, RootGivenWithATrailingSeparatorMeetsTheEnginesPaths) {
+    FileResolver resolver(m_root.Path().string() + "/");
+    ASSERT_TRUE(resolver.Resolve("userdata.txt", FileAccess::Read).Ok());
+    SetBack("");
+    fs::path made = m_root.WriteFile("Made.txt", "");
+    SetBack("");
+    resolver.NoteCreated(made);
+    EXPECT_EQ(resolver.Resolve("made.txt", FileAccess::Read).path, made);
+}
+
+}  // namespace
+}  // namespace oppelby
