@@ -20,7 +20,7 @@ constexpr std::string_view kMissingPath = "\\info\\Hall\\objects\\nosuchfile.txt
 // A data tree of 20 folders with 10 files each, named in mixed case the way
 // the data files name them, removed again when the program ends.
 class DataTree {
-  public:
+public:
     DataTree()
         : m_root(fs::temp_directory_path() / ("marrowick-bench-" + std::to_string(::getpid()))) {
         const char* tops[] = {"Info", "Rooms", "Pictures", "Sounds"};
@@ -51,7 +51,7 @@ class DataTree {
 
     const fs::path& Root() const { return m_root; }
 
-  private:
+private:
     void AddFolder(const fs::path& relative, const std::string& stem) {
         fs::path folder = m_root / relative;
         fs::create_directories(folder);

@@ -3,13 +3,23 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
+#include <vector>
 #include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+bool ContainsAny(const std::string& text, const std::vector<std::string_view>& needles) {
+    for (std::string_view needle : needles) {
+        if (text.find(needle) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file);
@@ -22,8 +32,10 @@ std::string ReadAll(const fs::path& file) {
 // them, and nothing outside src/platform includes them.
 TEST(Architecture, OnlyPlatformSourcesUseSdlOrFfmpeg) {
     const fs::path source = fs::path(MARROWICK_SOURCE_DIR) / "src";
-    const std::regex include(R"(#\s*include\s*[<"](SDL|libav|libsw))");
-    const std::regex typeName(R"(\b(SDL_[A-Za-z]+|AVFormatContext|AVCodecContext|SwrContext)\b)");
+    const std::vector<std::string_view> includes = {"include <SDL", "include \"SDL", "include <libav",
+                                                    "include <libsw"};
+    const std::vector<std::string_view> typeNames = {"SDL_", "AVFormatContext", "AVCodecContext",
+                                                     "SwrContext"};
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
         const fs::path& file = entry.path();
@@ -35,10 +47,10 @@ TEST(Architecture, OnlyPlatformSourcesUseSdlOrFfmpeg) {
         const std::string text = ReadAll(file);
         const bool inPlatform = file.string().find("/src/platform/") != std::string::npos;
         if (!inPlatform || extension == ".h") {
-            EXPECT_FALSE(std::regex_search(text, include)) << file;
+            EXPECT_FALSE(ContainsAny(text, includes)) << file;
         }
         if (!inPlatform) {
-            EXPECT_FALSE(std::regex_search(text, typeName)) << file;
+            EXPECT_FALSE(ContainsAny(text, typeNames)) << file;
         }
     }
     EXPECT_GT(checked, 10);

@@ -34,7 +34,7 @@ struct Resolution {
 };
 
 class FileResolver {
-  public:
+public:
     explicit FileResolver(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return m_root; }
@@ -50,7 +50,7 @@ class FileResolver {
     // Forget every cached listing.
     void Invalidate();
 
-  private:
+private:
     struct FolderListing {
         std::filesystem::file_time_type modified;
         // False while the folder's time was too recent to tell a later change by it:

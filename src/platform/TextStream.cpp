@@ -59,40 +59,38 @@ std::unique_ptr<TextStream> TextStream::Open(const fs::path& path, TextFileMode 
         }
     }
 
+    if (mode == TextFileMode::Write) {
+        // Checked now because nothing touches the disk before Close, and a
+        // script should learn at once that it cannot save.
+        fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+        const fs::path& checked = missing ? folder : path;
+        if (::access(checked.c_str(), W_OK) != 0) {
+            return Fail(error, LastSystemError());
+        }
+    }
+
     auto stream = std::make_unique<TextStream>(PassKey{}, path, mode);
-    switch (mode) {
-        case TextFileMode::Read: {
-            if (missing) {
-                FileHandle created(std::fopen(path.c_str(), "ab"));
-                if (!created) {
-                    return Fail(error, LastSystemError());
-                }
-            }
-            FileHandle file(std::fopen(path.c_str(), "rb"));
-            if (!file) {
-                return Fail(error, LastSystemError());
-            }
-            if (!ReadWhole(file.get(), stream->m_buffer)) {
-                return Fail(error, "cannot read");
-            }
-            break;
+    // Marked closed so that dropping the stream finishes nothing.
+    auto refuse = [&stream, error](std::string text) {
+        stream->m_bClosed = true;
+        return Fail(error, std::move(text));
+    };
+    if (mode == TextFileMode::Read) {
+        if (missing && !FileHandle(std::fopen(path.c_str(), "ab"))) {
+            return refuse(LastSystemError());
         }
-        case TextFileMode::Write: {
-            // Checked now because nothing touches the disk before Close, and a
-            // script should learn at once that it cannot save.
-            fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-            const fs::path& checked = missing ? folder : path;
-            if (::access(checked.c_str(), W_OK) != 0) {
-                return Fail(error, LastSystemError());
-            }
-            break;
+        FileHandle file(std::fopen(path.c_str(), "rb"));
+        if (!file) {
+            return refuse(LastSystemError());
         }
-        case TextFileMode::Append:
-            stream->m_appendFile.reset(std::fopen(path.c_str(), "ab"));
-            if (!stream->m_appendFile) {
-                return Fail(error, LastSystemError());
-            }
-            break;
+        if (!ReadWhole(file.get(), stream->m_buffer)) {
+            return refuse("cannot read");
+        }
+    } else if (mode == TextFileMode::Append) {
+        stream->m_appendFile.reset(std::fopen(path.c_str(), "ab"));
+        if (!stream->m_appendFile) {
+            return refuse(LastSystemError());
+        }
     }
     return stream;
 }

@@ -23,7 +23,7 @@ class TextStream {
         explicit PassKey() = default;
     };
 
-  public:
+public:
     // Opens a real path. Without create, a missing file gives no stream.
     // On failure error (when given) receives a short description.
     static std::unique_ptr<TextStream> Open(const std::filesystem::path& path, TextFileMode mode,
@@ -50,7 +50,7 @@ class TextStream {
     // the destructor when not called before.
     bool Close();
 
-  private:
+private:
     struct FileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };

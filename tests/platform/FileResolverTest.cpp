@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TextCompare.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
@@ -35,9 +36,7 @@ protected:
 
     // A folder whose time lies well back, so the resolver trusts that time
     // to show any later change.
-    void SetBack(const std::string& folder) const {
-        fs::last_write_time(Real(folder), m_oldTime);
-    }
+    void SetBack(const std::string& folder) const { fs::last_write_time(Real(folder), m_oldTime); }
 
     testing::TempDataRoot m_root;
     FileResolver m_resolver{m_root.Path()};
@@ -108,17 +107,20 @@ TEST_F(FileResolverTest, RefusesPathsThatAreMissingOrLeaveTheRoot) {
 }
 
 TEST_F(FileResolverTest, FindsFilesAnotherProgramMadeAfterAMiss) {
-    // Both a folder whose time is recent and one whose time changes visibly.
-    for (bool settled : {false, true}) {
-        if (settled) {
-            SetBack("Info/Hall");
-        }
-        std::string name = settled ? "Late.txt" : "Soon.txt";
-        std::string asked = "info\\hall\\" + ToLower(name);
-        ASSERT_FALSE(m_resolver.Resolve(asked, FileAccess::Read).Ok());
-        m_root.WriteFile("Info/Hall/" + name, "");
-        EXPECT_EQ(m_resolver.Resolve(asked, FileAccess::Read).path, Real("Info/Hall/" + name));
-    }
+    SetBack("Info/Hall");
+    ASSERT_FALSE(m_resolver.Resolve("info\\hall\\late.txt", FileAccess::Read).Ok());
+    m_root.WriteFile("Info/Hall/Late.txt", "");
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\late.txt", FileAccess::Read).path,
+              Real("Info/Hall/Late.txt"));
+
+    // A file made within the same clock tick as the scan leaves the folder
+    // time as it was; a recent time alone must send a miss back to the disk.
+    fs::file_time_type recent = fs::file_time_type::clock::now();
+    fs::last_write_time(Real("Info"), recent);
+    ASSERT_FALSE(m_resolver.Resolve("info\\soon.txt", FileAccess::Read).Ok());
+    m_root.WriteFile("Info/Soon.txt", "");
+    fs::last_write_time(Real("Info"), recent);
+    EXPECT_EQ(m_resolver.Resolve("info\\soon.txt", FileAccess::Read).path, Real("Info/Soon.txt"));
 }
 
 TEST_F(FileResolverTest, TrustsAnUnchangedFolderTimeUntilToldOtherwise) {
@@ -145,8 +147,7 @@ TEST_F(FileResolverTest, ForgetsADeletedFile) {
     m_resolver.NoteDeleted(Real("UserData.txt"));
     EXPECT_EQ(m_resolver.Resolve("\\userdata.txt", FileAccess::Read).problem,
               ResolveProblem::Missing);
-    EXPECT_EQ(m_resolver.Resolve("\\userdata.txt", FileAccess::Write).path,
-              Real("userdata.txt"));
+    EXPECT_EQ(m_resolver.Resolve("\\userdata.txt", FileAccess::Write).path, Real("userdata.txt"));
 }
 
 TEST_F(FileResolverTest, ForgetsTheContentsOfADeletedFolder) {
@@ -164,8 +165,8 @@ TEST_F(FileResolverTest, ForgetsTheContentsOfADeletedFolder) {
 
 TEST_F(FileResolverTest, RootGivenWithATrailingSeparatorMeetsTheEnginesPaths) {
     FileResolver resolver(m_root.Path().string() + "/");
-    ASSERT_TRUE(resolver.Resolve("userdata.txt", FileAccess::Read).Ok());
     SetBack("");
+    ASSERT_TRUE(resolver.Resolve("userdata.txt", FileAccess::Read).Ok());
     fs::path made = m_root.WriteFile("Made.txt", "");
     SetBack("");
     resolver.NoteCreated(made);

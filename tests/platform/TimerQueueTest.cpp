@@ -12,14 +12,16 @@ namespace {
 
 // Records each firing as "<name>@<virtual time>".
 class FiringLog {
-public:
+  public:
     explicit FiringLog(HeadlessPlatform& platform) : m_platform(platform) {}
     TimerCallback Recorder(std::string name) {
-        return [this, name](TimerId) { entries.push_back(name + "@" + std::to_string(m_platform.NowMs())); };
+        return [this, name](TimerId) {
+            entries.push_back(name + "@" + std::to_string(m_platform.NowMs()));
+        };
     }
     std::vector<std::string> entries;
 
-private:
+  private:
     HeadlessPlatform& m_platform;
 };
 
