@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string_view>
-#include <vector>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,8 +32,8 @@ std::string ReadAll(const fs::path& file) {
 // them, and nothing outside src/platform includes them.
 TEST(Architecture, OnlyPlatformSourcesUseSdlOrFfmpeg) {
     const fs::path source = fs::path(MARROWICK_SOURCE_DIR) / "src";
-    const std::vector<std::string_view> includes = {"include <SDL", "include \"SDL", "include <libav",
-                                                    "include <libsw"};
+    const std::vector<std::string_view> includes = {"include <SDL", "include \"SDL",
+                                                    "include <libav", "include <libsw"};
     const std::vector<std::string_view> typeNames = {"SDL_", "AVFormatContext", "AVCodecContext",
                                                      "SwrContext"};
     int checked = 0;

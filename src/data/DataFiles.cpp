@@ -33,7 +33,7 @@ void SetDataRoot(const std::filesystem::path& folder) {
 FileResolver& DataFileResolver() {
     if (!Resolver() || Resolver()->Root().native() != g_strAppPath) {
         SetDataRoot(g_strAppPath.empty() ? std::filesystem::current_path()
-                                        : std::filesystem::path(g_strAppPath));
+                                         : std::filesystem::path(g_strAppPath));
     }
     return *Resolver();
 }
@@ -47,8 +47,8 @@ Resolution ResolveDataPath(std::string_view path, FileAccess access) {
     const std::string& root = g_strAppPath;
     bool underRoot = path.substr(0, root.size()) == root;
     if (!underRoot) {
-        ReportWarning("Refused the path " + std::string(path) + ": it lies outside the data folder " +
-                      root);
+        ReportWarning("Refused the path " + std::string(path) +
+                      ": it lies outside the data folder " + root);
         return Resolution{{}, ResolveProblem::OutsideRoot};
     }
     std::string_view relative = path.substr(root.size());
@@ -87,8 +87,8 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
     std::error_code error;
     bool exists = existing.Ok() && std::filesystem::is_regular_file(existing.path, error);
     if (!exists && !create) {
-        CurrentPlatform().ShowMessageBox(kProductCaption, "File " + std::string(path) + " not found",
-                                         MessageBoxButtons::Ok);
+        CurrentPlatform().ShowMessageBox(
+            kProductCaption, "File " + std::string(path) + " not found", MessageBoxButtons::Ok);
         return nullptr;
     }
     if (existing.problem == ResolveProblem::OutsideRoot) {
@@ -114,7 +114,8 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
 std::string GetObjectDirectory(std::string_view filePath) {
     std::string relative = SF_remove(filePath, g_strAppPath);
     std::size_t lastSeparator = relative.find_last_of("\\/");
-    return lastSeparator == std::string::npos ? std::string() : relative.substr(0, lastSeparator + 1);
+    return lastSeparator == std::string::npos ? std::string()
+                                              : relative.substr(0, lastSeparator + 1);
 }
 
 }  // namespace oppelby

@@ -10,8 +10,9 @@ std::int16_t ReadDataNumber(std::string_view line, Rounding rounding, std::strin
                             int lineNumber) {
     Int16Reading reading = ReadInt16(line, rounding);
     if (reading.problem != NumberProblem::None) {
-        ReportDataProblem(file, lineNumber,
-                          "\"" + std::string(line) + "\" is " + DescribeNumberProblem(reading.problem));
+        ReportDataProblem(
+            file, lineNumber,
+            "\"" + std::string(line) + "\" is " + DescribeNumberProblem(reading.problem));
     }
     return reading.value;
 }

@@ -15,7 +15,8 @@ constexpr std::string_view kObjectTypeToken = "<ObjectType>";
 
 // The directory's parent, still ending in a backslash: "\Info\hall\" gives "\Info\".
 std::string ParentDirectory(std::string_view directory) {
-    std::string_view withoutLast = directory.substr(0, directory.empty() ? 0 : directory.size() - 1);
+    std::string_view withoutLast =
+        directory.substr(0, directory.empty() ? 0 : directory.size() - 1);
     int lastBackslash = SF_InstrRev(withoutLast, "\\");
     return std::string(withoutLast.substr(0, static_cast<std::size_t>(lastBackslash)));
 }

@@ -5,7 +5,8 @@
 
 namespace oppelby {
 
-TimerId TimerQueue::SetTimer(std::uint32_t intervalMs, std::uint64_t nowMs, TimerCallback callback) {
+TimerId TimerQueue::SetTimer(std::uint32_t intervalMs, std::uint64_t nowMs,
+                             TimerCallback callback) {
     std::uint32_t interval = std::max<std::uint32_t>(intervalMs, 1);
     TimerId id = ++m_nLastId;
     m_cTimers.emplace(id, Timer{interval, nowMs + interval,

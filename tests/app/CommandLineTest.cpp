@@ -26,8 +26,8 @@ TEST(CommandLine, ReadsTheKnownOptions) {
 
 TEST(CommandLine, RejectsWrongLinesWithAReason) {
     const Arguments wrong[] = {
-        {"--fullscreen"}, {"--root"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--seed", "12z"},
-        {"extra"},
+        {"--fullscreen"}, {"--root"},        {"--seed"}, {"--seed", "x"},
+        {"--seed", "-1"}, {"--seed", "12z"}, {"extra"},
     };
     for (const auto& arguments : wrong) {
         CommandLineParse parse = ParseCommandLine(arguments);

@@ -13,12 +13,8 @@ struct TextCase {
 
 TEST(StringFunctions, RemoveTakesOnlyTheFirstOccurrenceIgnoringCase) {
     const TextCase cases[] = {
-        {"thehallway", "Hall", "theway"},
-        {"abcab", "ab", "cab"},
-        {"toolbox", "x", "toolbo"},
-        {"toolbox", "missing", "toolbox"},
-        {"toolbox", "", "toolbox"},
-        {"", "a", ""},
+        {"thehallway", "Hall", "theway"},  {"abcab", "ab", "cab"},     {"toolbox", "x", "toolbo"},
+        {"toolbox", "missing", "toolbox"}, {"toolbox", "", "toolbox"}, {"", "a", ""},
         {"TOOLTool", "tool", "Tool"},
     };
     for (const auto& c : cases) {
@@ -54,8 +50,8 @@ TEST(StringFunctions, InstrRevFindsTheLastOccurrence) {
         int expected;
     };
     const Case cases[] = {
-        {"foo", "o", 3},  {"FOO", "foo", 1}, {"foo", "x", 0},
-        {"foo", "", 0},   {"", "a", 0},      {"\\Info\\hall\\", "\\", 11},
+        {"foo", "o", 3},   {"FOO", "foo", 1}, {"foo", "x", 0},
+        {"foo", "", 0},    {"", "a", 0},      {"\\Info\\hall\\", "\\", 11},
         {"abab", "AB", 3}, {"a", "abc", 0},
     };
     for (const auto& c : cases) {
@@ -65,20 +61,16 @@ TEST(StringFunctions, InstrRevFindsTheLastOccurrence) {
 
 TEST(StringFunctions, SplitLeftAndRightAroundTheFirstOccurrence) {
     const TextCase left[] = {
-        {"mouseclick_door", "_", "mouseclick"},
-        {"a_b_c", "_", "a"},
-        {"nodelimiter", "_", "nodelimiter"},
-        {"text", "", "text"},
+        {"mouseclick_door", "_", "mouseclick"}, {"a_b_c", "_", "a"},
+        {"nodelimiter", "_", "nodelimiter"},    {"text", "", "text"},
         {"HandMouseClick", "mouse", "Hand"},
     };
     for (const auto& c : left) {
         EXPECT_EQ(SF_splitLeft(c.text, c.needle), c.expected) << c.text;
     }
     const TextCase right[] = {
-        {"mouseclick_door", "_", "door"},
-        {"a_b_c", "_", "b_c"},
-        {"nodelimiter", "_", "nodelimiter"},
-        {"text", "", "text"},
+        {"mouseclick_door", "_", "door"},     {"a_b_c", "_", "b_c"},
+        {"nodelimiter", "_", "nodelimiter"},  {"text", "", "text"},
         {"HandMouseClick", "mouse", "Click"},
     };
     for (const auto& c : right) {

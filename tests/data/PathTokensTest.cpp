@@ -14,9 +14,11 @@ TEST(ResolvePathTokens, AppliesTheFirstMatchingDirectoryRule) {
     const Case cases[] = {
         {"\\Info\\hall\\", "<CurrentDirectory>\\sounds\\a.wav", "\\Info\\hall\\sounds\\a.wav"},
         {"\\Info\\hall\\", "<PreviousDirectory>\\x.txt", "\\Info\\x.txt"},
-        {"\\Info\\hall\\", "<globaldirectory>\\Canvas\\a.bmp", "\\Info\\GlobalReferences\\Canvas\\a.bmp"},
+        {"\\Info\\hall\\", "<globaldirectory>\\Canvas\\a.bmp",
+         "\\Info\\GlobalReferences\\Canvas\\a.bmp"},
         // The token may stand anywhere; only its first occurrence goes.
-        {"\\Info\\", "pre<CURRENTDIRECTORY>\\a<CurrentDirectory>\\b", "\\Info\\prea<CurrentDirectory>\\b"},
+        {"\\Info\\", "pre<CURRENTDIRECTORY>\\a<CurrentDirectory>\\b",
+         "\\Info\\prea<CurrentDirectory>\\b"},
         // Two tokens: CurrentDirectory wins over PreviousDirectory and stays the only one resolved.
         {"\\Info\\hall\\", "<PreviousDirectory>\\<CurrentDirectory>\\a.txt",
          "\\Info\\hall\\<PreviousDirectory>\\a.txt"},

@@ -20,12 +20,8 @@ TEST_F(EventLog, OnlyMessagesReachingTheThresholdAreWritten) {
         const char* eventId;
     };
     const Case cases[] = {
-        {"trace", 0, "General"},
-        {"nine", 9, "General"},
-        {"ten", 10, "General"},
-        {"twenty", 20, "GENERAL"},
-        {"unknown class", 20, "Sound"},
-        {"two\r\nlines", 10, "general"},
+        {"trace", 0, "General"},   {"nine", 9, "General"},         {"ten", 10, "General"},
+        {"twenty", 20, "GENERAL"}, {"unknown class", 20, "Sound"}, {"two\r\nlines", 10, "general"},
     };
     for (const auto& c : cases) {
         log.LogEvent(c.message, c.severity, c.eventId);
@@ -64,9 +60,10 @@ TEST_F(EventLog, DataProblemsAreReportedOnceWithFileAndLine) {
     EXPECT_EQ(ReadDataNumber("12abc", Rounding::HalfEven, "\\Info\\hall\\hallobj.txt", 3), 12);
     EXPECT_EQ(ReadDataNumber("70000", Rounding::Down, "\\Info\\x.txt", 5), 32767);
     EXPECT_EQ(ReadDataNumber("7", Rounding::Down, "\\Info\\x.txt", 6), 7);
-    EXPECT_EQ(m_root.ReadFile("general.txt"),
-              "\\Info\\hall\\hallobj.txt:3: \"12abc\" is text after the number; the number is used\r\n"
-              "\\Info\\x.txt:5: \"70000\" is beyond -32768..32767; the nearest bound is used\r\n");
+    EXPECT_EQ(
+        m_root.ReadFile("general.txt"),
+        "\\Info\\hall\\hallobj.txt:3: \"12abc\" is text after the number; the number is used\r\n"
+        "\\Info\\x.txt:5: \"70000\" is beyond -32768..32767; the nearest bound is used\r\n");
 }
 
 }  // namespace

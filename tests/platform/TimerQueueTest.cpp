@@ -12,7 +12,7 @@ namespace {
 
 // Records each firing as "<name>@<virtual time>".
 class FiringLog {
-  public:
+public:
     explicit FiringLog(HeadlessPlatform& platform) : m_platform(platform) {}
     TimerCallback Recorder(std::string name) {
         return [this, name](TimerId) {
@@ -21,7 +21,7 @@ class FiringLog {
     }
     std::vector<std::string> entries;
 
-  private:
+private:
     HeadlessPlatform& m_platform;
 };
 

@@ -21,7 +21,8 @@ TempDataRoot::~TempDataRoot() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-std::filesystem::path TempDataRoot::WriteFile(std::string_view relative, std::string_view bytes) const {
+std::filesystem::path TempDataRoot::WriteFile(std::string_view relative,
+                                              std::string_view bytes) const {
     std::filesystem::path file = m_path / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

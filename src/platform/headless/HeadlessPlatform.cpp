@@ -17,13 +17,14 @@ void HeadlessPlatform::QueueMessageBoxAnswer(MessageBoxAnswer answer) {
 
 MessageBoxAnswer HeadlessPlatform::ShowMessageBox(std::string_view caption, std::string_view text,
                                                   MessageBoxButtons buttons) {
-    MessageBoxAnswer answer = buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok
-                                                               : MessageBoxAnswer::Yes;
+    MessageBoxAnswer answer =
+        buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Yes;
     if (!m_cQueuedAnswers.empty()) {
         answer = m_cQueuedAnswers.front();
         m_cQueuedAnswers.pop_front();
     }
-    m_cShownBoxes.push_back(ShownMessageBox{std::string(caption), std::string(text), buttons, answer});
+    m_cShownBoxes.push_back(
+        ShownMessageBox{std::string(caption), std::string(text), buttons, answer});
     return answer;
 }
 
