@@ -1,0 +1,439 @@
+#include "platform/Surface.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+
+#include "platform/PictureFileFormat.h"
+#include "platform/WholeFile.h"
+
+namespace oppelby {
+namespace {
+
+// Anything bigger is not a picture this engine would ever show.
+constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+
+std::uint32_t SdlFormat(PixelFormat format) {
+    return format == PixelFormat::Xrgb8888 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_RGB565;
+}
+
+std::uint32_t MaskOf(PixelFormat format) {
+    return format == PixelFormat::Xrgb8888 ? 0x00FFFFFFu : 0xFFFFu;
+}
+
+std::uint32_t MapRgbIn(PixelFormat format, RgbColor color) {
+    const std::uint32_t red = color.red;
+    const std::uint32_t green = color.green;
+    const std::uint32_t blue = color.blue;
+    if (format == PixelFormat::Xrgb8888) {
+        return red << 16 | green << 8 | blue;
+    }
+    return (red >> 3) << 11 | (green >> 2) << 5 | blue >> 3;
+}
+
+RgbColor GetRgbIn(PixelFormat format, std::uint32_t pixel) {
+    if (format == PixelFormat::Xrgb8888) {
+        return {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                static_cast<std::uint8_t>(pixel)};
+    }
+    const std::uint32_t red = pixel >> 11 & 0x1F;
+    const std::uint32_t green = pixel >> 5 & 0x3F;
+    const std::uint32_t blue = pixel & 0x1F;
+    return {static_cast<std::uint8_t>(red << 3 | red >> 2),
+            static_cast<std::uint8_t>(green << 2 | green >> 4),
+            static_cast<std::uint8_t>(blue << 3 | blue >> 2)};
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) {
+        *error = std::move(text);
+    }
+}
+
+// Clips one axis of an unscaled copy to both surfaces, moving the other
+// start along so every surviving pixel keeps its place.
+bool ClipSpan(std::int64_t& source, std::int64_t& dest, std::int64_t& length,
+              std::int64_t sourceSize, std::int64_t destSize) {
+    if (source < 0) {
+        length += source;
+        dest -= source;
+        source = 0;
+    }
+    if (dest < 0) {
+        length += dest;
+        source -= dest;
+        dest = 0;
+    }
+    length = std::min({length, sourceSize - source, destSize - dest});
+    return length > 0;
+}
+
+// The part of [start, start + length) inside [0, size), as [first, last).
+std::pair<int, int> ClipRange(int start, int length, int size) {
+    const std::int64_t first = std::max<std::int64_t>(start, 0);
+    const std::int64_t last = std::min<std::int64_t>(std::int64_t{start} + length, size);
+    return {static_cast<int>(first), static_cast<int>(std::max(first, last))};
+}
+
+// Nearest-neighbour sample under the centre of destination step index; -1 outside the source.
+int Sample(std::int64_t index, std::int64_t destLength, std::int64_t sourceStart,
+           std::int64_t sourceLength, std::int64_t sourceSize) {
+    const std::int64_t at = sourceStart + (2 * index + 1) * sourceLength / (2 * destLength);
+    return at >= 0 && at < sourceSize ? static_cast<int>(at) : -1;
+}
+
+struct CopyPlan {
+    const std::uint8_t* source = nullptr;
+    std::size_t sourcePitch = 0;
+    std::uint8_t* dest = nullptr;
+    std::size_t destPitch = 0;
+    int destX = 0;
+    int destY = 0;
+    std::vector<int> cSourceColumns;  // per destination column from destX; -1 to skip
+    std::vector<int> cSourceRows;     // per destination row from destY; -1 to skip
+    std::uint32_t sourceMask = 0;
+    std::optional<std::uint32_t> key;
+};
+
+template <typename SourcePixel, typename DestPixel, typename Convert>
+void CopyWith(const CopyPlan& plan, Convert convert) {
+    for (std::size_t row = 0; row < plan.cSourceRows.size(); ++row) {
+        if (plan.cSourceRows[row] < 0) {
+            continue;
+        }
+        const std::uint8_t* sourceLine =
+            plan.source + static_cast<std::size_t>(plan.cSourceRows[row]) * plan.sourcePitch;
+        std::uint8_t* destLine = plan.dest +
+                                 (static_cast<std::size_t>(plan.destY) + row) * plan.destPitch +
+                                 static_cast<std::size_t>(plan.destX) * sizeof(DestPixel);
+        for (std::size_t column = 0; column < plan.cSourceColumns.size(); ++column) {
+            if (plan.cSourceColumns[column] < 0) {
+                continue;
+            }
+            SourcePixel raw;
+            std::memcpy(
+                &raw,
+                sourceLine + static_cast<std::size_t>(plan.cSourceColumns[column]) * sizeof(raw),
+                sizeof(raw));
+            const std::uint32_t pixel = raw & plan.sourceMask;
+            if (plan.key && pixel == *plan.key) {
+                continue;
+            }
+            const auto out = static_cast<DestPixel>(convert(pixel));
+            std::memcpy(destLine + column * sizeof(out), &out, sizeof(out));
+        }
+    }
+}
+
+std::uint32_t Rgb565ToXrgb(std::uint32_t pixel) {
+    return MapRgbIn(PixelFormat::Xrgb8888, GetRgbIn(PixelFormat::Rgb565, pixel));
+}
+
+std::uint32_t XrgbToRgb565(std::uint32_t pixel) {
+    return (pixel >> 8 & 0xF800) | (pixel >> 5 & 0x07E0) | (pixel >> 3 & 0x1F);
+}
+
+}  // namespace
+
+void Surface::SdlSurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+Surface::Surface(PassKey, SdlSurfacePtr surface, PixelFormat format)
+    : m_ptrSurface(std::move(surface)), m_format(format) {
+    // Blending would otherwise turn copies between surfaces into mixes.
+    SDL_SetSurfaceBlendMode(m_ptrSurface.get(), SDL_BLENDMODE_NONE);
+}
+
+Surface::~Surface() = default;
+
+std::shared_ptr<Surface> Surface::Create(int width, int height, PixelFormat format) {
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        return nullptr;
+    }
+    const int bits = format == PixelFormat::Xrgb8888 ? 32 : 16;
+    SdlSurfacePtr raw(SDL_CreateRGBSurfaceWithFormat(0, width, height, bits, SdlFormat(format)));
+    if (!raw) {
+        return nullptr;
+    }
+    SDL_FillRect(raw.get(), nullptr, 0);
+    return std::make_shared<Surface>(PassKey{}, std::move(raw), format);
+}
+
+std::shared_ptr<Surface> Surface::Load(const std::filesystem::path& realPath, PixelFormat format,
+                                       std::string* error) {
+    std::error_code problem;
+    if (!std::filesystem::exists(realPath, problem)) {
+        SetError(error, "file not found");
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(realPath, problem)) {
+        SetError(error, "not a file");
+        return nullptr;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(realPath, problem);
+    if (problem || size > kMaxFileBytes) {
+        SetError(error, problem ? "cannot read file" : "file too large");
+        return nullptr;
+    }
+    std::ifstream in(realPath, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (!in.good() && !in.eof()) {
+        SetError(error, "cannot read file");
+        return nullptr;
+    }
+    if (bytes.size() < 4) {
+        SetError(error, bytes.empty() ? "empty file" : "not a picture");
+        return nullptr;
+    }
+
+    const auto startsWith = [&](std::string_view magic) { return bytes.starts_with(magic); };
+    const bool isBitmap = startsWith("BM");
+    if (startsWith("\xFF\xD8") && !JpegIsWhole(bytes)) {
+        SetError(error, "truncated JPEG");
+        return nullptr;
+    }
+    if (startsWith("GIF8") && !GifIsWhole(bytes)) {
+        SetError(error, "truncated or damaged GIF");
+        return nullptr;
+    }
+
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SdlSurfacePtr decoded(isBitmap ? SDL_LoadBMP_RW(stream, 1) : IMG_Load_RW(stream, 1));
+    if (!decoded) {
+        SetError(error, std::string("unreadable picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (decoded->w > kMaxSide || decoded->h > kMaxSide) {
+        SetError(error, "picture too large");
+        return nullptr;
+    }
+    // A GIF's own transparent index is not the engine's key; keep its real colour.
+    SDL_SetColorKey(decoded.get(), SDL_FALSE, 0);
+    SdlSurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SdlFormat(format), 0));
+    if (!converted) {
+        SetError(error, std::string("cannot convert picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto surface = std::make_shared<Surface>(PassKey{}, std::move(converted), format);
+    if (format == PixelFormat::Xrgb8888) {
+        // Converters may fill the unused byte; clear it once so raw pixels match MapRgb.
+        for (int y = 0; y < surface->Height(); ++y) {
+            for (int x = 0; x < surface->Width(); ++x) {
+                surface->SetPixel(x, y, surface->GetPixel(x, y));
+            }
+        }
+    }
+    surface->SetColorKey(surface->MapRgb(kTransparentColor));
+    return surface;
+}
+
+int Surface::Width() const {
+    return m_ptrSurface->w;
+}
+
+int Surface::Height() const {
+    return m_ptrSurface->h;
+}
+
+int Surface::Pitch() const {
+    return m_ptrSurface->pitch;
+}
+
+std::uint8_t* Surface::Pixels() {
+    return static_cast<std::uint8_t*>(m_ptrSurface->pixels);
+}
+
+const std::uint8_t* Surface::Pixels() const {
+    return static_cast<const std::uint8_t*>(m_ptrSurface->pixels);
+}
+
+std::size_t Surface::Offset(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(Pitch()) +
+           static_cast<std::size_t>(x) * static_cast<std::size_t>(BytesPerPixel());
+}
+
+std::uint32_t Surface::PixelMask() const {
+    return MaskOf(m_format);
+}
+
+std::uint32_t Surface::MapRgb(RgbColor color) const {
+    return MapRgbIn(m_format, color);
+}
+
+RgbColor Surface::GetRgb(std::uint32_t pixel) const {
+    return GetRgbIn(m_format, pixel);
+}
+
+void Surface::SetColorKey(std::optional<std::uint32_t> pixel) {
+    if (pixel) {
+        m_nColorKey = *pixel & PixelMask();
+        SDL_SetColorKey(m_ptrSurface.get(), SDL_TRUE, *m_nColorKey);
+    } else {
+        m_nColorKey.reset();
+        SDL_SetColorKey(m_ptrSurface.get(), SDL_FALSE, 0);
+    }
+}
+
+void Surface::Fill(std::uint32_t pixel) {
+    SDL_FillRect(m_ptrSurface.get(), nullptr, pixel & PixelMask());
+}
+
+void Surface::FillRect(const PixelRect& rect, std::uint32_t pixel) {
+    const auto [left, right] = ClipRange(rect.x, rect.width, Width());
+    const auto [top, bottom] = ClipRange(rect.y, rect.height, Height());
+    if (left == right || top == bottom) {
+        return;
+    }
+    SDL_Rect clipped{left, top, right - left, bottom - top};
+    SDL_FillRect(m_ptrSurface.get(), &clipped, pixel & PixelMask());
+}
+
+std::uint32_t Surface::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
+        return 0;
+    }
+    const std::uint8_t* at = Pixels() + Offset(x, y);
+    if (m_format == PixelFormat::Xrgb8888) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, at, sizeof(pixel));
+        return pixel & PixelMask();
+    }
+    std::uint16_t pixel;
+    std::memcpy(&pixel, at, sizeof(pixel));
+    return pixel;
+}
+
+void Surface::SetPixel(int x, int y, std::uint32_t pixel) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
+        return;
+    }
+    std::uint8_t* at = Pixels() + Offset(x, y);
+    if (m_format == PixelFormat::Xrgb8888) {
+        const std::uint32_t value = pixel & PixelMask();
+        std::memcpy(at, &value, sizeof(value));
+    } else {
+        const auto value = static_cast<std::uint16_t>(pixel);
+        std::memcpy(at, &value, sizeof(value));
+    }
+}
+
+void Surface::Blit(const Surface& source, const PixelRect& sourceRect, int destX, int destY,
+                   bool useSourceKey) {
+    if (&source == this) {
+        if (const auto copy = Clone(m_format)) {
+            Blit(*copy, sourceRect, destX, destY, useSourceKey);
+        }
+        return;
+    }
+    if (source.m_format != m_format) {
+        CopyPixels(source, sourceRect, {destX, destY, sourceRect.width, sourceRect.height},
+                   useSourceKey);
+        return;
+    }
+    // Clipped here rather than by SDL, whose rectangle sums overflow on extreme values.
+    std::int64_t sourceX = sourceRect.x;
+    std::int64_t sourceY = sourceRect.y;
+    std::int64_t toX = destX;
+    std::int64_t toY = destY;
+    std::int64_t width = sourceRect.width;
+    std::int64_t height = sourceRect.height;
+    if (!ClipSpan(sourceX, toX, width, source.Width(), Width()) ||
+        !ClipSpan(sourceY, toY, height, source.Height(), Height())) {
+        return;
+    }
+    SDL_Rect from{static_cast<int>(sourceX), static_cast<int>(sourceY), static_cast<int>(width),
+                  static_cast<int>(height)};
+    SDL_Rect to{static_cast<int>(toX), static_cast<int>(toY), static_cast<int>(width),
+                static_cast<int>(height)};
+    SDL_Surface* raw = source.m_ptrSurface.get();
+    const bool suspendKey = source.m_nColorKey && !useSourceKey;
+    if (suspendKey) {
+        SDL_SetColorKey(raw, SDL_FALSE, 0);
+    }
+    SDL_BlitSurface(raw, &from, m_ptrSurface.get(), &to);
+    if (suspendKey) {
+        SDL_SetColorKey(raw, SDL_TRUE, *source.m_nColorKey);
+    }
+}
+
+void Surface::StretchBlit(const Surface& source, const PixelRect& sourceRect,
+                          const PixelRect& destRect, bool useSourceKey) {
+    if (&source == this) {
+        if (const auto copy = Clone(m_format)) {
+            StretchBlit(*copy, sourceRect, destRect, useSourceKey);
+        }
+        return;
+    }
+    CopyPixels(source, sourceRect, destRect, useSourceKey);
+}
+
+void Surface::CopyPixels(const Surface& source, const PixelRect& sourceRect,
+                         const PixelRect& destRect, bool useSourceKey) {
+    if (sourceRect.width <= 0 || sourceRect.height <= 0 || destRect.width <= 0 ||
+        destRect.height <= 0) {
+        return;
+    }
+    const auto [left, right] = ClipRange(destRect.x, destRect.width, Width());
+    const auto [top, bottom] = ClipRange(destRect.y, destRect.height, Height());
+    if (left == right || top == bottom) {
+        return;
+    }
+    CopyPlan plan;
+    plan.source = source.Pixels();
+    plan.sourcePitch = static_cast<std::size_t>(source.Pitch());
+    plan.dest = Pixels();
+    plan.destPitch = static_cast<std::size_t>(Pitch());
+    plan.destX = left;
+    plan.destY = top;
+    plan.sourceMask = source.PixelMask();
+    if (useSourceKey) {
+        plan.key = source.m_nColorKey;
+    }
+    for (int x = left; x < right; ++x) {
+        plan.cSourceColumns.push_back(Sample(std::int64_t{x} - destRect.x, destRect.width,
+                                             sourceRect.x, sourceRect.width, source.Width()));
+    }
+    for (int y = top; y < bottom; ++y) {
+        plan.cSourceRows.push_back(Sample(std::int64_t{y} - destRect.y, destRect.height,
+                                          sourceRect.y, sourceRect.height, source.Height()));
+    }
+    const auto same = [](std::uint32_t pixel) { return pixel; };
+    if (source.m_format == PixelFormat::Xrgb8888) {
+        if (m_format == PixelFormat::Xrgb8888) {
+            CopyWith<std::uint32_t, std::uint32_t>(plan, same);
+        } else {
+            CopyWith<std::uint32_t, std::uint16_t>(plan, XrgbToRgb565);
+        }
+    } else if (m_format == PixelFormat::Xrgb8888) {
+        CopyWith<std::uint16_t, std::uint32_t>(plan, Rgb565ToXrgb);
+    } else {
+        CopyWith<std::uint16_t, std::uint16_t>(plan, same);
+    }
+}
+
+bool Surface::SaveBitmap(const std::filesystem::path& realPath, std::string* error) const {
+    const std::string bytes =
+        EncodeBitmap24(Width(), Height(), [this](int x, int y) { return GetRgb(GetPixel(x, y)); });
+    return ReplaceWholeFile(realPath, bytes, error);
+}
+
+std::shared_ptr<Surface> Surface::Clone(PixelFormat format) const {
+    auto copy = Create(Width(), Height(), format);
+    if (!copy) {
+        return nullptr;
+    }
+    copy->Blit(*this, {0, 0, Width(), Height()}, 0, 0, false);
+    if (m_nColorKey) {
+        copy->SetColorKey(copy->MapRgb(GetRgb(*m_nColorKey)));
+    }
+    return copy;
+}
+
+}  // namespace oppelby

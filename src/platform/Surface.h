@@ -45,8 +45,9 @@ public:
     // Filled with black, no colour key. Nullptr for sides outside 1..kMaxSide.
     static std::shared_ptr<Surface> Create(int width, int height, PixelFormat format);
     // A bitmap (any depth SDL reads), JPEG or GIF, converted to format, with
-    // kTransparentColor as its colour key. Missing, unreadable, truncated or
-    // unrecognised files give nullptr and, when error is given, a short reason.
+    // kTransparentColor as its colour key (a GIF's own transparent index is not
+    // used). Missing, unreadable, truncated or unrecognised files give nullptr
+    // and, when error is given, a short reason.
     static std::shared_ptr<Surface> Load(const std::filesystem::path& realPath, PixelFormat format,
                                          std::string* error = nullptr);
 
@@ -73,7 +74,8 @@ public:
     // Copies sourceRect to (destX, destY). Parts outside either surface are
     // left out; the rest lands where it would have without clipping. With
     // useSourceKey the source's colour-key pixels are skipped; without it they
-    // are copied like any other. The source may be this surface.
+    // are copied like any other. The formats may differ; the source may be
+    // this surface.
     void Blit(const Surface& source, const PixelRect& sourceRect, int destX, int destY,
               bool useSourceKey);
     // Scales sourceRect onto destRect by nearest neighbour, so key-colour
@@ -101,6 +103,7 @@ private:
     void CopyPixels(const Surface& source, const PixelRect& sourceRect, const PixelRect& destRect,
                     bool useSourceKey);
     std::uint32_t PixelMask() const;
+    std::size_t Offset(int x, int y) const;  // of an inside pixel, in bytes
 
     SdlSurfacePtr m_ptrSurface;
     PixelFormat m_format;

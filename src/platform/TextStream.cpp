@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "platform/WholeFile.h"
+
 namespace oppelby {
 namespace {
 
@@ -21,13 +23,6 @@ bool ReadWhole(std::FILE* file, std::string& bytes) {
         bytes.append(chunk, got);
     }
     return std::ferror(file) == 0;
-}
-
-// Synced before it is renamed into place, so a crash cannot leave an empty
-// file under the real name.
-bool WriteSynced(std::FILE* file, std::string_view bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-           std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
 }
 
 std::unique_ptr<TextStream> Fail(std::string* error, std::string text) {
@@ -164,7 +159,7 @@ bool TextStream::Close() {
         case TextFileMode::Read:
             break;
         case TextFileMode::Write:
-            closed = !m_bFailed && CloseWrite();
+            closed = !m_bFailed && ReplaceWholeFile(m_path, m_buffer);
             break;
         case TextFileMode::Append:
             // Closed by hand because a buffered write can first fail at fclose.
@@ -174,42 +169,6 @@ bool TextStream::Close() {
     m_buffer = std::string();
     m_bFailed = m_bFailed || !closed;
     return !m_bFailed;
-}
-
-bool TextStream::CloseWrite() {
-    std::error_code error;
-    fs::path target = m_path;
-    // Renaming over a link would replace the link itself; the file it names is the one to replace.
-    if (fs::is_symlink(target, error)) {
-        target = fs::canonical(target, error);
-        if (error) {
-            return false;
-        }
-    }
-    // A leading dot and a process number: no data file is named like this, and
-    // two running copies of the engine do not share one.
-    fs::path temp = target.parent_path() /
-                    ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()));
-    FileHandle file(std::fopen(temp.c_str(), "wb"));
-    if (!file) {
-        return false;
-    }
-    bool written = WriteSynced(file.get(), m_buffer);
-    // Closed by hand because a buffered write can first fail at fclose.
-    if (std::fclose(file.release()) != 0 || !written) {
-        fs::remove(temp, error);
-        return false;
-    }
-    fs::file_status old = fs::status(target, error);
-    if (!error) {
-        fs::permissions(temp, old.permissions(), error);
-    }
-    fs::rename(temp, target, error);
-    if (error) {
-        fs::remove(temp, error);
-        return false;
-    }
-    return true;
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const fs::path& path) {

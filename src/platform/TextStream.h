@@ -56,8 +56,6 @@ private:
     };
     using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-    bool CloseWrite();
-
     std::filesystem::path m_path;
     TextFileMode m_mode;
     std::string m_buffer;  // read: the whole file; write: the new content
