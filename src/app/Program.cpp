@@ -77,6 +77,11 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     InstallPlatform(platform);
     SetDataRoot(root);
     OpenEventLog();
+    std::string audioError;
+    if (!platform->OpenAudio(&audioError)) {
+        ReportWarning("No sound device could be opened (" + audioError +
+                      "); the game runs silent.");
+    }
 
     // The game itself is driven by the platform's loop once there is a game to
     // run; until then the program ends as soon as it has started.

@@ -25,11 +25,15 @@ void InstallPlatform(std::shared_ptr<Platform> platform) {
 }
 
 Platform& CurrentPlatform() {
+    return *SharedPlatform();
+}
+
+std::shared_ptr<Platform> SharedPlatform() {
     std::shared_ptr<Platform>& platform = InstalledPlatform();
     if (!platform) {
         platform = std::make_shared<HeadlessPlatform>();
     }
-    return *platform;
+    return platform;
 }
 
 }  // namespace oppelby

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AudioMixer.h"
 #include "platform/TimerQueue.h"
 
 namespace oppelby {
@@ -27,6 +28,12 @@ public:
     bool KillTimer(TimerId id);
     TimerQueue& Timers() { return m_timers; }
 
+    // The mixer every sound plays through. OpenAudio starts the sound device;
+    // when it cannot, the game runs silent and sounds still end on time.
+    AudioMixer& Audio() { return m_audio; }
+    virtual bool OpenAudio(std::string* error) = 0;
+    void Beep() { m_audio.Beep(); }
+
     virtual MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
                                             MessageBoxButtons buttons) = 0;
 
@@ -36,6 +43,7 @@ public:
     bool QuitRequested() const { return m_bQuitRequested; }
 
 protected:
+    AudioMixer m_audio;
     TimerQueue m_timers;
     bool m_bQuitRequested = false;
 };
@@ -44,5 +52,7 @@ protected:
 // so tests need no set-up.
 void InstallPlatform(std::shared_ptr<Platform> platform);
 Platform& CurrentPlatform();
+// For holders that must keep the platform alive as long as they are (sound players).
+std::shared_ptr<Platform> SharedPlatform();
 
 }  // namespace oppelby

@@ -30,6 +30,15 @@ std::filesystem::path TempDataRoot::WriteFile(std::string_view relative,
     return file;
 }
 
+std::filesystem::path TempDataRoot::CopyFixture(std::string_view fixture,
+                                                std::string_view relative) const {
+    std::filesystem::path file = m_path / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(MARROWICK_FIXTURES_DIR) / fixture, file,
+                               std::filesystem::copy_options::overwrite_existing);
+    return file;
+}
+
 std::string TempDataRoot::ReadFile(std::string_view relative) const {
     std::ifstream in(m_path / relative, std::ios::binary);
     if (!in) {

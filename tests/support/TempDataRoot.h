@@ -18,6 +18,8 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     // Writes bytes to a file under the root (forward slashes), making its folders.
     std::filesystem::path WriteFile(std::string_view relative, std::string_view bytes) const;
+    // Copies a file of tests/fixtures to a file under the root, making its folders.
+    std::filesystem::path CopyFixture(std::string_view fixture, std::string_view relative) const;
     // The bytes of a file under the root, or "<missing>".
     std::string ReadFile(std::string_view relative) const;
 

@@ -6,9 +6,11 @@ void HeadlessPlatform::AdvanceClock(std::uint64_t milliseconds) {
     const std::uint64_t target = m_nNowMs + milliseconds;
     for (auto due = m_timers.NextDue(); due && *due <= target; due = m_timers.NextDue()) {
         m_nNowMs = *due;
+        m_audio.AdvanceTo(m_nNowMs);
         m_timers.DispatchDue(m_nNowMs);
     }
     m_nNowMs = target;
+    m_audio.AdvanceTo(m_nNowMs);
 }
 
 void HeadlessPlatform::QueueMessageBoxAnswer(MessageBoxAnswer answer) {

@@ -23,8 +23,11 @@ public:
     bool IsHeadless() const override { return true; }
     std::uint64_t NowMs() const override { return m_nNowMs; }
 
+    // No device: the mixer's players advance with the virtual clock.
+    bool OpenAudio(std::string*) override { return true; }
+
     // Moves the virtual clock forward, firing every timer that falls due on the
-    // way at its own due time, in time order.
+    // way at its own due time, in time order, with the sounds moved on to that time.
     void AdvanceClock(std::uint64_t milliseconds);
 
     // Answers for the next message boxes, in order. Without one, an OK box is

@@ -26,7 +26,16 @@ std::shared_ptr<SdlPlatform> SdlPlatform::Create(std::string* error) {
 SdlPlatform::SdlPlatform(Token) : m_nStartTicks(SDL_GetTicks64()) {}
 
 SdlPlatform::~SdlPlatform() {
+    // The device's thread mixes from m_audio; it stops before anything goes.
+    m_ptrAudioDevice.reset();
     SDL_Quit();
+}
+
+bool SdlPlatform::OpenAudio(std::string* error) {
+    if (!m_ptrAudioDevice) {
+        m_ptrAudioDevice = SdlAudioDevice::Open(m_audio, error);
+    }
+    return m_ptrAudioDevice != nullptr;
 }
 
 std::uint64_t SdlPlatform::NowMs() const {
@@ -62,6 +71,9 @@ MessageBoxAnswer SdlPlatform::ShowMessageBox(std::string_view caption, std::stri
 void SdlPlatform::Run() {
     while (!m_bQuitRequested) {
         std::uint64_t now = NowMs();
+        if (!m_ptrAudioDevice) {
+            m_audio.AdvanceTo(now);
+        }
         m_timers.DispatchDue(now);
         if (m_bQuitRequested) {
             break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace oppelby {
 
@@ -19,6 +20,7 @@ public:
 
     bool IsHeadless() const override { return false; }
     std::uint64_t NowMs() const override;
+    bool OpenAudio(std::string* error) override;
     MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
                                     MessageBoxButtons buttons) override;
     void Run() override;
@@ -29,6 +31,7 @@ public:
 
 private:
     std::uint64_t m_nStartTicks = 0;
+    std::unique_ptr<SdlAudioDevice> m_ptrAudioDevice;
 };
 
 }  // namespace oppelby
