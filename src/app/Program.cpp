@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/ObjectTypes.h"
 #include "core/RandomService.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
@@ -76,6 +77,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     }
     InstallPlatform(platform);
     SetDataRoot(root);
+    RegisterAllObjectTypes();
     OpenEventLog();
     std::string audioError;
     if (!platform->OpenAudio(&audioError)) {

@@ -39,6 +39,12 @@ std::filesystem::path TempDataRoot::CopyFixture(std::string_view fixture,
     return file;
 }
 
+void TempDataRoot::CopyFixtureTree(std::string_view fixtureFolder) const {
+    std::filesystem::copy(std::filesystem::path(MARROWICK_FIXTURES_DIR) / fixtureFolder, m_path,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
+
 std::string TempDataRoot::ReadFile(std::string_view relative) const {
     std::ifstream in(m_path / relative, std::ios::binary);
     if (!in) {

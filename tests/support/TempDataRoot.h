@@ -20,6 +20,8 @@ public:
     std::filesystem::path WriteFile(std::string_view relative, std::string_view bytes) const;
     // Copies a file of tests/fixtures to a file under the root, making its folders.
     std::filesystem::path CopyFixture(std::string_view fixture, std::string_view relative) const;
+    // Copies a folder of tests/fixtures, with everything in it, into the root.
+    void CopyFixtureTree(std::string_view fixtureFolder) const;
     // The bytes of a file under the root, or "<missing>".
     std::string ReadFile(std::string_view relative) const;
 

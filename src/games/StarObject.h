@@ -1,0 +1,10 @@
+// A star: an object kind that data can name; its files give its behaviour.
+#pragma once
+
+#include "objects/TypedGameObject.h"
+
+namespace oppelby {
+
+class StarObject : public TypedGameObject {};
+
+}  // namespace oppelby

@@ -1,0 +1,203 @@
+#include "objects/FrameFile.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/StringFunctions.h"
+#include "core/TextCompare.h"
+#include "data/DataFiles.h"
+#include "data/DataNumber.h"
+#include "data/DataReport.h"
+#include "data/ProcessSettings.h"
+#include "objects/AnimationFrame.h"
+#include "objects/GameObject.h"
+#include "platform/Platform.h"
+
+namespace oppelby {
+namespace {
+
+constexpr std::string_view kStable = "stable";
+constexpr std::int32_t kStablePosition = -1;
+// After the name: region file, X, Y, texture x and y, width, height, and the ignored line.
+constexpr std::size_t kLinesAfterName = 8;
+constexpr std::size_t kNeededAfterName = 7;
+
+std::string_view TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Keeps the first problem: the one the author is most likely to recognise.
+std::int32_t ReadPart(std::string_view text, NumberProblem& problem) {
+    const Int16Reading reading = ReadInt16(text, Rounding::HalfEven);
+    if (problem == NumberProblem::None) {
+        problem = reading.problem;
+    }
+    return reading.value;
+}
+
+FrameCoordinate PositionWithSize(std::string_view line, std::string_view separator) {
+    const std::string joined = SF_remove(line, " ");
+    const std::string first = SF_splitLeft(joined, separator);
+    FrameCoordinate coordinate;
+    coordinate.position =
+        ContainsIgnoreCase(first, kStable) ? kStablePosition : ReadPart(first, coordinate.problem);
+    coordinate.frameSetSize = ReadPart(SF_splitRight(joined, separator), coordinate.problem);
+    return coordinate;
+}
+
+FrameCoordinate StableOffset(std::string_view line, bool isXLine) {
+    FrameCoordinate coordinate;
+    const Int16Reading offset = ReadInt16(SF_splitRight(line, "+"), Rounding::HalfEven);
+    coordinate.problem = offset.problem;
+    if (offset.problem == NumberProblem::NotANumber) {
+        coordinate.position = kStablePosition;
+        return coordinate;
+    }
+    if (isXLine && offset.value == 0) {
+        CurrentPlatform().ShowMessageBox(kProductCaption, "Error: Cannot have the line 'stable+0'",
+                                         MessageBoxButtons::Ok);
+        EndProgramForDataError();
+        coordinate.position = kStablePosition;
+        return coordinate;
+    }
+    coordinate.position = -std::int32_t{offset.value};
+    return coordinate;
+}
+
+void ReportCoordinate(std::string_view file, int lineNumber, std::string_view line,
+                      const FrameCoordinate& coordinate) {
+    std::string message = "\"" + std::string(line) + "\" is not a position the frame file knows (" +
+                          DescribeNumberProblem(coordinate.problem) + "); it is read as " +
+                          std::to_string(coordinate.position);
+    if (coordinate.frameSetSize != 0) {
+        message += " with the size " + std::to_string(coordinate.frameSetSize);
+    }
+    ReportDataProblem(file, lineNumber, message);
+}
+
+// The frame's regions: none for "virtual" and "nothing", else a region file
+// (read with the regions) under the frame's own name.
+void ReadRegionLine(GameObject& object, std::string_view line, AnimationFrame& frame,
+                    std::string_view file, int lineNumber) {
+    const std::string_view region = TrimSpaces(line);
+    if (EqualsIgnoreCase(region, "virtual")) {
+        frame.IsVirt = true;
+    } else if (region.empty()) {
+        ReportDataProblem(
+            file, lineNumber,
+            "no region file is given; the frame \"" + frame.Name + "\" has no regions");
+    } else if (!EqualsIgnoreCase(region, "nothing")) {
+        frame.RegionFile = object.LoadCurrentDirectory(region);
+        frame.RegionName = frame.Name;
+    }
+}
+
+AnimationFrame ReadFrameBlock(GameObject& object, std::string name,
+                              const std::array<std::string, kLinesAfterName>& lines,
+                              std::string_view file, int nameLine) {
+    AnimationFrame frame;
+    frame.Name = std::move(name);
+    ReadRegionLine(object, lines[0], frame, file, nameLine + 1);
+
+    const FrameCoordinate x = ParseFrameCoordinate(lines[1], true);
+    if (x.problem != NumberProblem::None) {
+        ReportCoordinate(file, nameLine + 2, lines[1], x);
+    }
+    const FrameCoordinate y = ParseFrameCoordinate(lines[2], false);
+    if (y.problem != NumberProblem::None) {
+        ReportCoordinate(file, nameLine + 3, lines[2], y);
+    }
+    frame.ScreenX = x.position;
+    frame.FrameSetWidth = x.frameSetSize;
+    frame.ScreenY = y.position;
+    frame.FrameSetHeight = y.frameSetSize;
+
+    frame.textureX = ReadDataNumber(lines[3], Rounding::HalfEven, file, nameLine + 4);
+    frame.textureY = ReadDataNumber(lines[4], Rounding::HalfEven, file, nameLine + 5);
+    frame.width = ReadDataNumber(lines[5], Rounding::HalfEven, file, nameLine + 6);
+    frame.height = ReadDataNumber(lines[6], Rounding::HalfEven, file, nameLine + 7);
+    return frame;
+}
+
+}  // namespace
+
+std::int32_t ResolveFrameCoordinate(std::int32_t frameValue, std::int32_t objectValue) {
+    if (frameValue == kStablePosition) {
+        return objectValue;
+    }
+    return frameValue < kStablePosition ? objectValue - frameValue : frameValue;
+}
+
+FrameCoordinate ParseFrameCoordinate(std::string_view line, bool isXLine) {
+    if (line.find('\\') != std::string_view::npos) {
+        return PositionWithSize(line, "\\");
+    }
+    if (line.find('/') != std::string_view::npos) {
+        return PositionWithSize(line, "/");
+    }
+    if (line.find('+') != std::string_view::npos) {
+        if (ContainsIgnoreCase(SF_splitLeft(line, "+"), kStable)) {
+            return StableOffset(line, isXLine);
+        }
+        const std::string joined = SF_remove(line, " ");
+        FrameCoordinate coordinate;
+        const std::int32_t first = ReadPart(SF_splitLeft(joined, "+"), coordinate.problem);
+        coordinate.position = first + ReadPart(SF_splitRight(joined, "+"), coordinate.problem);
+        return coordinate;
+    }
+    FrameCoordinate coordinate;
+    coordinate.position =
+        ContainsIgnoreCase(line, kStable) ? kStablePosition : ReadPart(line, coordinate.problem);
+    return coordinate;
+}
+
+void ReadFrameFile(GameObject& object, std::string_view rootRelativePath) {
+    std::unique_ptr<TextStream> stream =
+        OpenTextFile(DataPath(rootRelativePath), TextFileMode::Read, false);
+    if (!stream) {
+        return;
+    }
+    const std::string file(rootRelativePath);
+    for (;;) {
+        // Blank lines between blocks and at the end would otherwise shift every
+        // later block by a line.
+        std::string name;
+        while (name.empty() && !stream->AtEndOfStream()) {
+            name = TrimSpaces(stream->ReadLine());
+        }
+        if (name.empty()) {
+            return;
+        }
+        const int nameLine = stream->LineNumber();
+        std::array<std::string, kLinesAfterName> lines;
+        std::size_t count = 0;
+        while (count < kLinesAfterName && !stream->AtEndOfStream()) {
+            lines[count++] = stream->ReadLine();
+        }
+        if (count < kNeededAfterName) {
+            ReportDataProblem(file, nameLine,
+                              "the file ends inside the frame \"" + name + "\"; it is left out");
+            return;
+        }
+        auto frame =
+            std::make_shared<AnimationFrame>(ReadFrameBlock(object, name, lines, file, nameLine));
+        if (!object.Frames().Add(name, std::move(frame))) {
+            ReportDataProblem(file, nameLine,
+                              "a second frame is named \"" + name + "\"; the first one is kept");
+        }
+    }
+}
+
+void EndProgramForDataError() {
+    std::fflush(nullptr);
+    std::exit(1);
+}
+
+}  // namespace oppelby

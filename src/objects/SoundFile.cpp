@@ -1,0 +1,88 @@
+#include "objects/SoundFile.h"
+
+#include "core/SplitMessage.h"
+#include "core/StringFunctions.h"
+#include "core/TextCompare.h"
+#include "data/DataFiles.h"
+#include "data/DataReport.h"
+#include "objects/GameObject.h"
+#include "objects/GlobalTables.h"
+
+namespace oppelby {
+namespace {
+
+constexpr std::string_view kGlobalSound = "globalsound_";
+
+bool OptionsLoad(std::string_view options) {
+    std::size_t start = 0;
+    while (start < options.size()) {
+        std::size_t end = options.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = options.size();
+        }
+        const std::vector<std::string> pieces = SplitMessage(options.substr(start, end - start));
+        if (!pieces.empty() && EqualsIgnoreCase(pieces[0], "load")) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ReadSoundFile(GameObject& object, std::string_view rootRelativePath) {
+    const std::string path = DataPath(rootRelativePath);
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    object.EnsureSoundPlayer();
+    if (!file) {
+        return;
+    }
+    while (!file->AtEndOfStream()) {
+        const std::string name = file->ReadLine();
+        const int nameLine = file->LineNumber();
+        if (name.empty()) {
+            continue;
+        }
+        std::string lines[3];
+        bool cutOff = false;
+        for (std::string& line : lines) {
+            cutOff = cutOff || file->AtEndOfStream();
+            line = cutOff ? std::string() : file->ReadLine();
+        }
+        if (cutOff) {
+            ReportDataProblem(path, nameLine, "the sound \"" + name + "\" is cut off");
+        }
+        const std::string soundFile = SF_replace(lines[0], "<objectname>", object.ObjectName());
+        std::shared_ptr<SoundState> sound;
+        std::string key = name;
+        if (ContainsIgnoreCase(name, kGlobalSound) || ContainsIgnoreCase(soundFile, kGlobalSound)) {
+            const bool byName = ContainsIgnoreCase(name, kGlobalSound);
+            const std::string globalName = SF_remove(byName ? name : soundFile, kGlobalSound);
+            sound = FindGlobalSoundState(globalName);
+            if (!sound) {
+                ReportDataProblem(path, nameLine,
+                                  "no global sound is named \"" + globalName + "\"");
+                continue;
+            }
+            if (byName) {
+                key = sound->Name;
+            }
+        } else {
+            sound = std::make_shared<SoundState>();
+            sound->Name = name;
+            sound->SetParent(std::static_pointer_cast<SoundOwner>(object.shared_from_this()));
+            sound->Initialize(DataPath(object.LoadCurrentDirectory(soundFile)), false);
+            sound->SetLoopState(lines[1]);
+            if (OptionsLoad(lines[2])) {
+                sound->LoadSound();
+            }
+        }
+        if (!object.SoundStates().Add(key, sound)) {
+            ReportDataProblem(path, nameLine,
+                              "a second sound is named \"" + key + "\"; the first is kept");
+        }
+    }
+}
+
+}  // namespace oppelby

@@ -1,0 +1,28 @@
+// Pictures shared by many objects, loaded once at start-up and kept for the
+// whole run. An object whose picture is "globalpicture_<name>" shares one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/KeyedList.h"
+#include "platform/Surface.h"
+
+namespace oppelby {
+
+struct PictureReference {
+    std::string m_strName;
+    std::string m_strObjectPicture;  // root-relative path of the picture file
+    std::shared_ptr<Surface> m_ptrPictureDD;
+    std::int16_t m_nWidth = 0;
+    std::int16_t m_nHeight = 0;
+};
+
+extern KeyedList<std::shared_ptr<PictureReference>> g_cGlobalPictures;
+
+// The first global picture of that name (any case), or none.
+std::shared_ptr<PictureReference> FindGlobalPicture(std::string_view name);
+
+}  // namespace oppelby
