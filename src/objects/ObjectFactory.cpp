@@ -80,7 +80,7 @@ bool ReadObjectHeader(std::string_view path, ObjectHeader& header) {
     reader.Next(header.name);
     reader.Number(header.depth);
     std::int16_t unused = 0;
-    reader.Number(header.depth); (void)unused;
+    reader.Number(unused);
     reader.Number(header.width);
     reader.Number(header.height);
     if (reader.Next(header.dataFile)) {

@@ -11,7 +11,7 @@ public:
     // A typed object never passes a final release on: a global object must
     // survive every screen that holds it, and is released for good only at
     // shutdown, when g_bReleasing stops its name counting as global.
-    void Release(bool f) override { GameObject::Release(f); }
+    void Release(bool /*finalRelease*/) override { GameObject::Release(false); }
 };
 
 }  // namespace oppelby
