@@ -6,6 +6,7 @@
 
 #include "core/StringFunctions.h"
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
@@ -16,30 +17,6 @@
 
 namespace oppelby {
 namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-std::vector<std::string> SplitOnSpaces(std::string_view line) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        std::size_t end = line.find(' ', start);
-        if (end == std::string_view::npos) {
-            end = line.size();
-        }
-        if (end > start) {
-            pieces.emplace_back(line.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return pieces;
-}
 
 class StateBlockReader {
 public:
@@ -104,7 +81,7 @@ private:
 
     void AddTrack(AnimationState& state, std::string_view line) {
         const int lineNumber = m_stream.LineNumber();
-        std::vector<std::string> names = SplitOnSpaces(line);
+        std::vector<std::string> names = SplitWords(line);
         if (names.empty()) {
             ReportDataProblem(m_strFile, lineNumber, "an empty frame line is left out");
             return;
@@ -154,7 +131,7 @@ void ReadAnimationFile(GameObject& object, std::string_view rootRelativePath) {
     if (!stream) {
         return;
     }
-    const std::string file(rootRelativePath);
+    const std::string file = DataPath(rootRelativePath);
     if (stream->AtEndOfStream()) {
         ReportDataProblem(file, 0, "the animation file is empty; the object has no picture");
         object.SetPictureName("nothing");

@@ -8,6 +8,7 @@
 
 #include "core/StringFunctions.h"
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
@@ -21,19 +22,12 @@ namespace {
 
 constexpr std::string_view kStable = "stable";
 constexpr std::int32_t kStablePosition = -1;
-// After the name: region file, X, Y, texture x and y, width, height, and the ignored line.
+// After the name: region file, X, Y, texture x and y, width, height, and the ignored line,
+// which the last block of a file may lack without losing anything.
 constexpr std::size_t kLinesAfterName = 8;
 constexpr std::size_t kNeededAfterName = 7;
 
-std::string_view TrimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// Keeps the first problem: the one the author is most likely to recognise.
+// A line with several faulty parts is reported for its first.
 std::int32_t ReadPart(std::string_view text, NumberProblem& problem) {
     const Int16Reading reading = ReadInt16(text, Rounding::HalfEven);
     if (problem == NumberProblem::None) {
@@ -164,7 +158,7 @@ void ReadFrameFile(GameObject& object, std::string_view rootRelativePath) {
     if (!stream) {
         return;
     }
-    const std::string file(rootRelativePath);
+    const std::string file = DataPath(rootRelativePath);
     for (;;) {
         // Blank lines between blocks and at the end would otherwise shift every
         // later block by a line.

@@ -4,6 +4,7 @@
 #include "core/SplitMessage.h"
 #include "core/StringFunctions.h"
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/PathTokens.h"
@@ -21,15 +22,6 @@ constexpr std::int16_t kScreenHeight = 600;
 
 bool IsNothing(std::string_view word) {
     return EqualsIgnoreCase(word, "nothing");
-}
-
-std::string_view Trimmed(std::string_view line) {
-    const std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = line.find_last_not_of(' ');
-    return line.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -76,7 +68,7 @@ void GameObject::ReadObjectDataFile(std::string_view dataFileName) {
             break;
         }
         const std::string line = file->ReadLine();
-        if (Trimmed(line).empty()) {
+        if (TrimSpaces(line).empty()) {
             ReportDataProblem(dataFileName, file->LineNumber(),
                               "an empty line stands for \"nothing\"");
             continue;
@@ -128,7 +120,7 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
         return;
     }
     while (!file->AtEndOfStream()) {
-        const std::string line(Trimmed(file->ReadLine()));
+        const std::string line(TrimSpaces(file->ReadLine()));
         if (line.empty()) {
             continue;
         }

@@ -3,7 +3,6 @@
 
 #include "core/NumberRules.h"
 #include "core/TextCompare.h"
-#include "data/DataReport.h"
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
 #include "platform/Platform.h"
@@ -16,12 +15,12 @@ void AnimationTimerProc(TimerId id) {
     if (!g_bAppActive) {
         return;
     }
-    // A step may end an animation, change state or release objects, and so
-    // change the list; the TimerID test is made when each object's turn comes.
-    for (const auto& entry : g_colAnimatedObjects.Snapshot()) {
-        if (entry.value && entry.value->TimerID() == id) {
-            entry.value->UpdateAnimationState();
-        }
+    // The list is keyed by the timer id, so the object owning it is found
+    // directly; held here, since its step may drop it from the list.
+    const GameObjectPtr* registered = g_colAnimatedObjects.Find(std::to_string(id));
+    const GameObjectPtr object = registered ? *registered : nullptr;
+    if (object && object->TimerID() == id) {
+        object->UpdateAnimationState();
     }
 }
 
@@ -43,9 +42,8 @@ void GameObject::RunAnimationState(std::string_view name) {
     m_strCurrAnimationState = std::string(name);
     const std::shared_ptr<AnimationState>* found = m_ptrAnimationStates.Find(name);
     if (found == nullptr || !*found) {
-        // The step below ends it at once, so a run state still returns.
-        ReportWarning("The object \"" + m_strObjectName + "\" has no animation state \"" +
-                      std::string(name) + "\"");
+        // Reported when the object was loaded. The step ends it at once, so a
+        // run state still returns.
         UpdateAnimationState();
         return;
     }
@@ -78,19 +76,21 @@ void GameObject::KillAnimationTimer() {
 }
 
 void GameObject::UpdateAnimationState() {
+    // Ending the animation may drop the last other reference to this object.
     const GameObjectPtr keepAlive = weak_from_this().lock();
-    const std::shared_ptr<AnimationState>* found =
+    const std::shared_ptr<AnimationState>* named =
         m_ptrAnimationStates.Find(m_strCurrAnimationState);
-    const std::shared_ptr<AnimationState> state = found != nullptr ? *found : nullptr;
+    const std::shared_ptr<AnimationState> state = named != nullptr ? *named : nullptr;
     bool ended = true;
     if (state) {
         const std::vector<std::string> names = state->GetCurrAnimationPos();
         SetCurrentFrames(names);
-        const std::shared_ptr<AnimationFrame>* leader =
+        const std::shared_ptr<AnimationFrame>* found =
             names.empty() ? nullptr : m_ptrFrames.Find(names.front());
+        const std::shared_ptr<AnimationFrame> leader = found != nullptr ? *found : nullptr;
         // A first track whose frame is missing leaves the object where it is.
-        if (leader != nullptr && *leader) {
-            const AnimationFrame& frame = **leader;
+        if (leader) {
+            const AnimationFrame& frame = *leader;
             m_nCurrentTextureXCoord = frame.textureX;
             m_nCurrentTextureYCoord = frame.textureY;
             SetXpos(SaturateInt16(std::int64_t{ResolveFrameCoordinate(frame.ScreenX, xpos())}));

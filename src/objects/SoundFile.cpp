@@ -3,6 +3,7 @@
 #include "core/SplitMessage.h"
 #include "core/StringFunctions.h"
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "objects/GameObject.h"
@@ -14,17 +15,11 @@ namespace {
 constexpr std::string_view kGlobalSound = "globalsound_";
 
 bool OptionsLoad(std::string_view options) {
-    std::size_t start = 0;
-    while (start < options.size()) {
-        std::size_t end = options.find(' ', start);
-        if (end == std::string_view::npos) {
-            end = options.size();
-        }
-        const std::vector<std::string> pieces = SplitMessage(options.substr(start, end - start));
+    for (const std::string& word : SplitWords(options)) {
+        const std::vector<std::string> pieces = SplitMessage(word);
         if (!pieces.empty() && EqualsIgnoreCase(pieces[0], "load")) {
             return true;
         }
-        start = end + 1;
     }
     return false;
 }

@@ -1,0 +1,20 @@
+#include "core/TextWords.h"
+
+#include <gtest/gtest.h>
+
+namespace oppelby {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(TextWords, SplitsAtSpacesDroppingEmptyPiecesAndTrimsBlanks) {
+    EXPECT_EQ(SplitWords("  state_open   xpos_120 "), (Words{"state_open", "xpos_120"}));
+    EXPECT_EQ(SplitWords("door1 door2"), (Words{"door1", "door2"}));
+    EXPECT_EQ(SplitWords("   "), Words{});
+    EXPECT_EQ(TrimSpaces(" \tGlobalObject_cursor visible_off \t"),
+              "GlobalObject_cursor visible_off");
+    EXPECT_EQ(TrimSpaces("   "), "");
+}
+
+}  // namespace
+}  // namespace oppelby
