@@ -144,6 +144,9 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
             ReportDataProblem(
                 path, file->LineNumber(),
                 "a second child is named \"" + child->ObjectName() + "\"; it is left out");
+            // Released, so its own tree does not hold itself alive once dropped.
+            child->Release(false);
+            continue;
         }
         Derived()->AddChildObject(child);
     }
