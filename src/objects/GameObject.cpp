@@ -11,6 +11,7 @@
 #include "objects/AnimationFile.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
+#include "objects/ScriptListFile.h"
 #include "objects/SoundFile.h"
 #include "objects/StateFile.h"
 
@@ -57,8 +58,8 @@ void GameObject::ReadObjectDataFile(std::string_view dataFileName) {
         return;
     }
     using Reader = void (*)(GameObject&, std::string_view);
-    // The script line is read and kept for the script engine.
-    const Reader readers[] = {&ReadStateFile, &ReadAnimationFile, &ReadSoundFile, nullptr};
+    const Reader readers[] = {&ReadStateFile, &ReadAnimationFile, &ReadSoundFile,
+                              &ReadScriptListFile};
     std::string stateFile;
     for (Reader reader : readers) {
         if (file->AtEndOfStream()) {
@@ -74,7 +75,7 @@ void GameObject::ReadObjectDataFile(std::string_view dataFileName) {
             continue;
         }
         const std::string resolved = LoadCurrentDirectory(line);
-        if (reader != nullptr && !IsNothing(resolved)) {
+        if (!IsNothing(resolved)) {
             reader(*this, resolved);
             if (reader == &ReadStateFile) {
                 stateFile = DataPath(resolved);
@@ -264,7 +265,9 @@ void GameObject::ReleaseRecord(bool finalRelease) {
     m_ptrObjStates.Clear();
     m_ptrAnimationStates.Clear();
     m_ptrFrames.Clear();
+    m_ptrFrameRegions.Clear();
     m_ptrSoundStates.Clear();
+    m_ptrScriptStates.Clear();
     m_cChildren.Clear();
     m_ptrCurrentFrames.clear();
     m_ptrReturnState.clear();
@@ -304,23 +307,6 @@ void GameObject::NotifyChild(const std::string& message, std::string_view classN
             bool isValid = false;
             child.value->HandleMessage(message, Derived(), verifyMode, isValid);
         }
-    }
-}
-
-void GameObject::HandleMessage(const std::string& message, const GameObjectPtr& /*child*/,
-                               bool& verifyMode, bool& isValid) {
-    const std::vector<std::string> words = SplitMessage(message);
-    if (words.empty()) {
-        return;
-    }
-    const std::string argument = words.size() > 1 ? words[1] : std::string();
-    if (EqualsIgnoreCase(words[0], "runstate")) {
-        RunTemporaryState(argument);
-    } else if (EqualsIgnoreCase(words[0], "processstate") ||
-               EqualsIgnoreCase(words[0], "changestate")) {
-        ProcessState(argument);
-    } else {
-        NotifyParent(message, verifyMode, isValid);
     }
 }
 

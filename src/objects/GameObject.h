@@ -20,12 +20,16 @@
 #include "objects/AnimationState.h"
 #include "objects/ObjState.h"
 #include "objects/ObjectParent.h"
+#include "objects/Region.h"
 #include "platform/Surface.h"
 #include "platform/TimerQueue.h"
+#include "script/ScriptState.h"
+#include "script/ScriptTarget.h"
 
 namespace oppelby {
 
 class GameObject;
+class GameObjectMemento;
 using GameObjectPtr = std::shared_ptr<GameObject>;
 using ObjectList = KeyedList<GameObjectPtr>;
 
@@ -45,6 +49,7 @@ struct ObjectLoadArguments {
 
 class GameObject : public ObjectParent,
                    public SoundOwner,
+                   public ScriptTarget,
                    public std::enable_shared_from_this<GameObject> {
 public:
     GameObject() = default;
@@ -137,6 +142,31 @@ public:
         m_ptrPictureSurface = std::move(surface);
     }
 
+    // User actions and regions.
+    // Whether the point (in the parent's coordinates) is on an opaque pixel of a frame shown.
+    virtual bool AreWeOnTheObject(std::int16_t x, std::int16_t y);
+    // The region under the point, or empty; remembered as the current region.
+    std::string FindRegionAt(std::int16_t x, std::int16_t y);
+    // A user event at (x, y) in the parent's coordinates; (-1, -1) is a direct action.
+    virtual void UpdateGameObject(std::int16_t x, std::int16_t y, std::string_view action);
+    const std::string& CurrentRegion() const { return m_strCurrentRegion; }
+    const std::string& CurrActionState() const { return m_strCurrActionState; }
+    bool ActionsDisabled() const { return m_bActionsDisabled; }
+    void SetActionsDisabled(bool disabled) { m_bActionsDisabled = disabled; }
+    KeyedList<std::shared_ptr<RegionList>>& FrameRegions() { return m_ptrFrameRegions; }
+
+    // Scripts.
+    void Interpret(const std::string& statement, bool& verifyMode, bool& isValid) override;
+    // Runs the current state's script with the action.
+    void RunStateScript(std::string_view action);
+    // Runs the named script with the action "nothing".
+    void RunScriptByName(std::string_view name);
+    KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() { return m_ptrScriptStates; }
+
+    // Mementos.
+    virtual void CreateMemento(GameObjectMemento& memento);
+    virtual void LoadMemento(const GameObjectMemento& memento);
+
     // Sound.
     virtual std::shared_ptr<DShowObj> GetDShowObj() { return m_ptrDShowObj; }
     std::shared_ptr<DShowObj> SoundPlayer() override { return m_ptrDShowObj; }
@@ -180,12 +210,14 @@ private:
     KeyedList<std::shared_ptr<AnimationState>> m_ptrAnimationStates;
     std::string m_strCurrAnimationState;
     KeyedList<std::shared_ptr<AnimationFrame>> m_ptrFrames;
+    KeyedList<std::shared_ptr<RegionList>> m_ptrFrameRegions;
     std::vector<std::shared_ptr<AnimationFrame>> m_ptrCurrentFrames;
     bool m_bNoPicture = false;
     KeyedList<std::shared_ptr<SoundState>> m_ptrSoundStates;
     std::shared_ptr<DShowObj> m_ptrDShowObj;
     std::string m_strPrevSoundState = "nothing";
     std::string m_strLastSoundState;
+    KeyedList<std::shared_ptr<ScriptState>> m_ptrScriptStates;
     std::vector<std::string> m_ptrReturnState;  // at most one name
     std::string m_strCurrentRegion;
     std::string m_strCurrActionState;

@@ -1,0 +1,7 @@
+#include "objects/ScriptListFile.h"
+
+namespace oppelby {
+
+void ReadScriptListFile(GameObject&, std::string_view) {}
+
+}  // namespace oppelby
