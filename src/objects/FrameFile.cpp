@@ -15,6 +15,7 @@
 #include "data/ProcessSettings.h"
 #include "objects/AnimationFrame.h"
 #include "objects/GameObject.h"
+#include "objects/RegionFile.h"
 #include "platform/Platform.h"
 
 namespace oppelby {
@@ -90,6 +91,8 @@ void ReadRegionLine(GameObject& object, std::string_view line, AnimationFrame& f
     } else if (!EqualsIgnoreCase(region, "nothing")) {
         frame.RegionFile = object.LoadCurrentDirectory(region);
         frame.RegionName = frame.Name;
+        // A second frame of the same name is left out, and so are its regions.
+        object.FrameRegions().Add(frame.Name, ReadRegionFile(frame.RegionFile));
     }
 }
 
