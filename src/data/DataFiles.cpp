@@ -1,5 +1,6 @@
 #include "data/DataFiles.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/StringFunctions.h"
@@ -109,6 +110,23 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
         DataFileResolver().NoteCreated(target.path);
     }
     return stream;
+}
+
+std::vector<std::string> ListDataFolder(std::string_view folderPath) {
+    std::vector<std::string> names;
+    Resolution folder = ResolveDataPath(folderPath, FileAccess::Read);
+    std::error_code error;
+    if (!folder.Ok() || !std::filesystem::is_directory(folder.path, error)) {
+        return names;
+    }
+    for (std::filesystem::directory_iterator entry(folder.path, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) {
+            names.push_back(entry->path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string GetObjectDirectory(std::string_view filePath) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FileResolver.h"
 #include "platform/TextStream.h"
@@ -28,6 +29,9 @@ void DeleteFileIfExists(std::string_view path);
 // mode 1 reads, 2 writes (the file is replaced on close), 8 appends. A missing
 // file without create shows "File <path> not found" and gives no stream.
 std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mode, bool create);
+
+// The names of the files in a data folder (a data path), as they are on disk.
+std::vector<std::string> ListDataFolder(std::string_view folderPath);
 
 // The root-relative folder of a data path, ending in a backslash:
 // "<root>\Info\hall\hallobj.txt" gives "\Info\hall\".

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -79,6 +81,21 @@ bool ReplaceWholeFile(const fs::path& path, std::string_view bytes, std::string*
         return Fail(error, written ? problem.message() : SystemError(reason));
     }
     return true;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Fail(error, "cannot open the file");
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        Fail(error, "cannot read the file");
+        return std::nullopt;
+    }
+    return bytes.str();
 }
 
 }  // namespace oppelby

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ namespace oppelby {
 // error (when given) receives a short reason.
 bool ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error = nullptr);
+
+// The bytes of a whole file, or nothing (with error set) when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::string* error = nullptr);
 
 }  // namespace oppelby
