@@ -163,6 +163,13 @@ public:
     void RunScriptByName(std::string_view name);
     KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() { return m_ptrScriptStates; }
 
+    // Drawing: the object and its subtree onto the back surface, each child
+    // offset by this object's position only (offsets do not add up). The keyed
+    // back-end clips to the screen, keys out and stretches; the plain window
+    // back-end copies each frame unchanged.
+    virtual void RefreshDirectXDD(Surface& surface, std::int32_t offsetX, std::int32_t offsetY);
+    virtual void Refresh(Surface& surface, std::int32_t offsetX, std::int32_t offsetY);
+
     // Mementos.
     virtual void CreateMemento(GameObjectMemento& memento);
     virtual void LoadMemento(const GameObjectMemento& memento);

@@ -9,14 +9,35 @@
 
 namespace oppelby {
 
+// How one colour channel of 0..255 becomes its bits: divided, then multiplied.
+struct ChannelScale {
+    std::uint32_t divisor = 1;
+    std::uint32_t multiplier = 1;
+};
+
+struct PixelFormatScales {
+    ChannelScale red;
+    ChannelScale green;
+    ChannelScale blue;
+};
+
 // The back surface's format: 32-bit, or RGB565 in the 16-bit mode.
 extern PixelFormat g_backSurfaceFormat;
+extern PixelFormatScales g_backSurfaceScales;
 // The pixel value of the key colour in that format.
 extern std::uint32_t g_nColorKey;
 
-// Chooses the format for a bit depth (16 gives RGB565, anything else 32-bit) and sets g_nColorKey.
+// For a channel mask with s zero bits below its lowest one bit and w one bits
+// from there: divisor 2^(8 - w), multiplier 2^s.
+PixelFormatScales ReadPixelFormat(std::uint32_t redMask, std::uint32_t greenMask,
+                                  std::uint32_t blueMask);
+// A colour as a pixel of the back surface.
+std::uint32_t ColorToPixel(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+// Chooses the format for a bit depth (16 gives RGB565, anything else 32-bit),
+// reads its scales and sets g_nColorKey.
 void SetBackSurfaceDepth(int bitDepth);
-// Whether pictures are drawn keyed (the DirectDraw-style back-end) or copied unchanged.
+// Whether pictures are drawn keyed (the full-screen back-end) or copied unchanged.
 bool UsesKeyedBackEnd();
 
 }  // namespace oppelby
