@@ -39,6 +39,8 @@ public:
             return false;
         }
         std::size_t position = found->second;
+        // The value dies after the list is whole again: its destructor may look the list up.
+        [[maybe_unused]] Value removed = std::move(m_cEntries[position].value);
         m_cIndex.erase(found);
         m_cEntries.erase(m_cEntries.begin() + static_cast<std::ptrdiff_t>(position));
         for (auto& indexed : m_cIndex) {
@@ -60,6 +62,8 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
     void Clear() {
+        // As in Remove: the values die once the list is empty.
+        [[maybe_unused]] std::vector<Entry> cleared = std::move(m_cEntries);
         m_cEntries.clear();
         m_cIndex.clear();
     }

@@ -18,7 +18,8 @@ std::shared_ptr<SoundState> FindGlobalSoundState(std::string_view name) {
 }
 
 bool IsGlobalObjectName(std::string_view name) {
-    return !g_bReleasing && FindGlobalObject(name) != nullptr;
+    // No reference is taken: an object asks this from its own destructor.
+    return !g_bReleasing && g_cGlobalObjects.Contains(name);
 }
 
 }  // namespace oppelby

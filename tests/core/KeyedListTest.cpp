@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,34 @@ TEST(KeyedList, SnapshotSurvivesChangesDuringAWalk) {
     }
     EXPECT_EQ(visited, 2);
     EXPECT_TRUE(list.Empty());
+}
+
+// A value whose destructor looks its own list up, as a game object asks the
+// global table whether it is global while being dropped.
+struct LookingBack {
+    KeyedList<std::shared_ptr<LookingBack>>* list = nullptr;
+    std::vector<std::string>* seen = nullptr;
+    ~LookingBack() {
+        for (const char* key : {"a", "b", "c"}) {
+            seen->push_back(std::string(key) + (list->Contains(key) ? "+" : "-"));
+        }
+    }
+};
+
+TEST(KeyedList, AValueDiesOnlyOnceTheListIsWholeAgain) {
+    KeyedList<std::shared_ptr<LookingBack>> list;
+    std::vector<std::string> seen;
+    for (const char* key : {"a", "b", "c"}) {
+        auto value = std::make_shared<LookingBack>();
+        value->list = &list;
+        value->seen = &seen;
+        list.Add(key, value);
+    }
+    list.Remove("a");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a-", "b+", "c+"}));
+    seen.clear();
+    list.Clear();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a-", "b-", "c-", "a-", "b-", "c-"}));
 }
 
 }  // namespace
