@@ -1,0 +1,283 @@
+#include "objects/GlobalReferences.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/TextCompare.h"
+#include "core/TextWords.h"
+#include "data/DataFiles.h"
+#include "data/DataReport.h"
+#include "data/PathTokens.h"
+#include "data/ProcessSettings.h"
+#include "objects/GlobalTables.h"
+#include "objects/ObjectFactory.h"
+#include "render/GlobalPictures.h"
+#include "render/GraphicsMode.h"
+#include "render/PenTexture.h"
+#include "script/GlobalScripts.h"
+#include "script/ScriptFile.h"
+
+namespace oppelby {
+
+GameObjectPtr g_ptrGlobalCanvas;
+
+namespace {
+
+constexpr std::string_view kSoundStatesFile = "\\Info\\globalsoundstates.txt";
+constexpr std::string_view kScriptStatesFile = "\\Info\\globalscriptstates.txt";
+constexpr std::string_view kPicturesFile = "\\Info\\globalpictures.txt";
+constexpr std::string_view kGameObjectsFile = "\\Info\\globalgameobjects.txt";
+constexpr std::string_view kHotspotObjectsFile = "\\Info\\globalHotspotobjects.txt";
+constexpr std::string_view kCanvasBitmap = "\\Info\\GlobalReferences\\Canvas\\globalcanvas.bmp";
+
+// A record of a table file: its name line and the lines after it.
+struct Record {
+    std::string name;
+    int line = 0;
+    std::vector<std::string> rest;
+};
+
+// Blank lines between records name nothing. A record cut short by the end of
+// the file is reported and its missing lines count as empty; false once the
+// file has no further record.
+bool ReadRecord(TextStream& file, const std::string& path, std::size_t lineCount, Record& record) {
+    do {
+        if (file.AtEndOfStream()) {
+            return false;
+        }
+        record.name = file.ReadLine();
+    } while (TrimSpaces(record.name).empty());
+    record.line = file.LineNumber();
+    record.rest.assign(lineCount - 1, std::string());
+    for (std::string& line : record.rest) {
+        if (file.AtEndOfStream()) {
+            ReportDataProblem(
+                path, record.line,
+                "the file ends before the record \"" + record.name + "\" is complete");
+            break;
+        }
+        line = file.ReadLine();
+    }
+    return true;
+}
+
+// The path line of a record, with its tokens resolved against its own folder.
+std::string ResolveGlobalPath(std::string_view line) {
+    return ResolvePathTokens(GetObjectDirectory(line), line);
+}
+
+void ReportDuplicate(const std::string& path, int line, std::string_view kind,
+                     std::string_view name) {
+    ReportDataProblem(path, line,
+                      "a second " + std::string(kind) + " is named \"" + std::string(name) +
+                          "\"; the first is kept");
+}
+
+void Tick(const ProgressTick& tick) {
+    if (tick) {
+        tick();
+    }
+}
+
+}  // namespace
+
+void LoadGlobalSoundStates(const ProgressTick& tick) {
+    const std::string path = DataPath(kSoundStatesFile);
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    Record record;
+    while (ReadRecord(*file, path, 4, record)) {
+        if (record.rest[0].empty()) {
+            ReportDataProblem(path, record.line,
+                              "the sound \"" + record.name + "\" names no file; it is left out");
+            continue;
+        }
+        auto sound = std::make_shared<SoundState>();
+        sound->Name = record.name;
+        sound->Initialize(DataPath(ResolveGlobalPath(record.rest[0])), true);
+        sound->SetLoopState(record.rest[1]);
+        if (!sound->IsAvailable()) {
+            ReportDataProblem(path, record.line + 1,
+                              "the sound file " + sound->Sound + " does not exist");
+        }
+        if (!g_cGlobalSoundStates.Add(record.name, sound)) {
+            ReportDuplicate(path, record.line, "global sound", record.name);
+        }
+        Tick(tick);
+    }
+}
+
+void LoadGlobalScripts() {
+    const std::string path = DataPath(kScriptStatesFile);
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    Record record;
+    while (ReadRecord(*file, path, 3, record)) {
+        if (record.rest[0].empty()) {
+            ReportDataProblem(path, record.line,
+                              "the script \"" + record.name + "\" names no file; it is left out");
+            continue;
+        }
+        if (g_cGlobalScripts.Contains(record.name)) {
+            ReportDuplicate(path, record.line, "global script", record.name);
+            continue;
+        }
+        auto script = std::make_shared<ScriptState>();
+        script->Name = record.name;
+        script->Parse(ReadScriptFile(ResolveGlobalPath(record.rest[0]), ResolveGlobalPath));
+        g_cGlobalScripts.Add(record.name, script);
+    }
+}
+
+void LoadGlobalPictures() {
+    const std::string path = DataPath(kPicturesFile);
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    Record record;
+    while (ReadRecord(*file, path, 3, record)) {
+        if (g_cGlobalPictures.Contains(record.name)) {
+            ReportDuplicate(path, record.line, "global picture", record.name);
+            continue;
+        }
+        auto picture = std::make_shared<PictureReference>();
+        picture->m_strName = record.name;
+        picture->m_strObjectPicture = ResolveGlobalPath(record.rest[0]);
+        // A picture that cannot be loaded keeps its record, so objects naming
+        // it are drawn without it instead of being reported again.
+        std::string error = "the file does not exist";
+        const Resolution resolution =
+            ResolveDataPath(DataPath(picture->m_strObjectPicture), FileAccess::Read);
+        if (resolution.Ok()) {
+            picture->m_ptrPictureDD = Surface::Load(resolution.path, g_backSurfaceFormat, &error);
+        }
+        if (picture->m_ptrPictureDD) {
+            picture->m_ptrPictureDD->SetColorKey(g_nColorKey);
+        } else {
+            ReportDataProblem(
+                path, record.line + 1,
+                "the picture " + picture->m_strObjectPicture + " cannot be loaded: " + error);
+        }
+        g_cGlobalPictures.Add(record.name, picture);
+    }
+}
+
+void LoadUndoBuffers() {
+    PenTexture blank;
+    std::string error;
+    if (!LoadPenTextureBitmap(blank, DataPath(kCanvasBitmap), error)) {
+        ReportDataProblem(DataPath(kCanvasBitmap), 0,
+                          "the blank canvas cannot be loaded, so there is no undo: " + error);
+        return;
+    }
+    // Each slot gets its own surface: undo snapshots are drawn into them.
+    for (std::shared_ptr<PenTexture>& slot : g_aUndoBuffers) {
+        slot = std::make_shared<PenTexture>(blank);
+        slot->m_ptrPenTextureDD = blank.m_ptrPenTextureDD->Clone(g_backSurfaceFormat);
+    }
+}
+
+void LoadPenTextures(std::string_view dataFile) {
+    const std::string path = DataPath(dataFile);
+    // Pens and stamps are optional: a title without them has no canvas.
+    if (!FileExists(path)) {
+        ReportDataProblem(path, 0, "the file does not exist, so it adds no pens or stamps");
+        return;
+    }
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    const std::string folder = GetObjectDirectory(path);
+    while (!file->AtEndOfStream()) {
+        const std::string line = file->ReadLine();
+        const std::vector<std::string> words = SplitWords(line);
+        if (words.empty()) {
+            continue;
+        }
+        if (words.size() < 2) {
+            ReportDataProblem(path, file->LineNumber(),
+                              "the pen \"" + words[0] + "\" names no bitmap; it is left out");
+            continue;
+        }
+        auto pen = std::make_shared<PenTexture>();
+        pen->m_strName = words[0];
+        pen->m_bIsStamp = words.size() < 3;
+        pen->m_bIsEraser = EqualsIgnoreCase(words[0], "eraser");
+        std::string error;
+        if (!LoadPenTextureBitmap(*pen, DataPath(folder + words[1]), error)) {
+            ReportDataProblem(path, file->LineNumber(),
+                              "the bitmap " + folder + words[1] + " cannot be loaded: " + error +
+                                  "; the pen \"" + words[0] + "\" is left out");
+            continue;
+        }
+        g_aPenTextures.push_back(std::move(pen));
+    }
+}
+
+void LoadGlobalObjects(std::string_view tableFile, const std::shared_ptr<Surface>& drawingSurface,
+                       const std::shared_ptr<ObjectParent>& gameLogicLayer,
+                       const ProgressTick& tick) {
+    const std::string path = DataPath(tableFile);
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    while (!file->AtEndOfStream()) {
+        const std::string line = file->ReadLine();
+        if (TrimSpaces(line).empty()) {
+            continue;
+        }
+        GameObjectPtr object = CreateGameObject(DataPath(line), drawingSurface, gameLogicLayer);
+        if (!object) {
+            ReportDataProblem(path, file->LineNumber(),
+                              "no object is made from " + line + "; it is left out");
+        } else if (!g_cGlobalObjects.Add(object->ObjectName(), object)) {
+            ReportDuplicate(path, file->LineNumber(), "global object", object->ObjectName());
+            object->Release(true);
+        }
+        Tick(tick);
+    }
+}
+
+void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
+                          const std::shared_ptr<ObjectParent>& gameLogicLayer,
+                          const ProgressTick& tick) {
+    LoadGlobalSoundStates(tick);
+    Tick(tick);
+    LoadGlobalScripts();
+    Tick(tick);
+    LoadGlobalPictures();
+    Tick(tick);
+    LoadUndoBuffers();
+    LoadPenTextures(kPenDataFile);
+    LoadPenTextures(kStampDataFile);
+    LoadGlobalObjects(kGameObjectsFile, drawingSurface, gameLogicLayer, tick);
+    g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
+    Tick(tick);
+    LoadGlobalObjects(kHotspotObjectsFile, drawingSurface, gameLogicLayer, tick);
+}
+
+void ReleaseGlobalReferences() {
+    g_bReleasing = true;
+    for (const auto& entry : g_cGlobalObjects.Snapshot()) {
+        entry.value->Release(true);
+    }
+    // Still releasing while the objects go: their destructors ask whether they are global.
+    g_ptrGlobalCanvas.reset();
+    g_cGlobalObjects.Clear();
+    g_bReleasing = false;
+    g_cGlobalSoundStates.Clear();
+    g_cGlobalScripts.Clear();
+    g_cGlobalPictures.Clear();
+    g_aPenTextures.clear();
+    g_aUndoBuffers.fill(nullptr);
+}
+
+}  // namespace oppelby
