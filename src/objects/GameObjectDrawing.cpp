@@ -13,6 +13,21 @@ bool HasPicture(const std::string& pictureName) {
     return !pictureName.empty() && !EqualsIgnoreCase(pictureName, "nothing");
 }
 
+// Clips one axis of a destination span [start, end) to [0, limit), moving the
+// source span along with it.
+void ClipAxis(std::int32_t& start, std::int32_t& end, int& sourceStart, int& sourceLength,
+              std::int32_t limit) {
+    if (start < 0) {
+        sourceStart -= start;
+        sourceLength += start;
+        start = 0;
+    }
+    if (end > limit) {
+        sourceLength -= end - limit;
+        end = limit;
+    }
+}
+
 }  // namespace
 
 void GameObject::RefreshDirectXDD(Surface& surface, std::int32_t offsetX, std::int32_t offsetY) {
@@ -25,27 +40,12 @@ void GameObject::RefreshDirectXDD(Surface& surface, std::int32_t offsetX, std::i
             std::int32_t top = ResolveFrameCoordinate(frame->ScreenY, m_nYpos) + offsetY;
             std::int32_t right = left + frame->width;
             std::int32_t bottom = top + frame->height;
-            PixelRect source = frame->IsVirt ? PixelRect{0, 0, 1, 1}
-                                             : PixelRect{frame->textureX, frame->textureY,
-                                                         frame->width, frame->height};
+            PixelRect source{frame->textureX, frame->textureY, frame->width, frame->height};
             // Clipping trims the source by as much as the destination loses.
-            if (left < 0) {
-                source.x -= left;
-                source.width += left;
-                left = 0;
-            }
-            if (right > kScreenWidth) {
-                source.width -= right - kScreenWidth;
-                right = kScreenWidth;
-            }
-            if (top < 0) {
-                source.y -= top;
-                source.height += top;
-                top = 0;
-            }
-            if (bottom > kScreenHeight) {
-                source.height -= bottom - kScreenHeight;
-                bottom = kScreenHeight;
+            ClipAxis(left, right, source.x, source.width, kScreenWidth);
+            ClipAxis(top, bottom, source.y, source.height, kScreenHeight);
+            if (frame->IsVirt) {
+                source = PixelRect{0, 0, 1, 1};
             }
             const PixelRect destination{left, top, right - left, bottom - top};
             if (destination.width <= 0 || destination.height <= 0 || source.width <= 0 ||

@@ -57,7 +57,7 @@ TEST(Drawing, FramesArePlacedByTheirScreenXAndTheParentsOffset) {
 TEST(Drawing, TheKeyedBackEndClipsAtTheScreenAndKeysOutTheKeyColour) {
     auto back = Surface::Create(800, 600, PixelFormat::Xrgb8888);
     Sprite(-1, -30)->RefreshDirectXDD(*back, 0, 0);  // starts at x = -30
-    EXPECT_EQ(At(*back, 0, 0), kBlue);              // the first 30 source columns are skipped
+    EXPECT_EQ(At(*back, 0, 0), kBlue);               // the first 30 source columns are skipped
     EXPECT_EQ(At(*back, 9, 0), kBlue);
     EXPECT_EQ(At(*back, 10, 0), kBlack);
 
@@ -78,6 +78,12 @@ TEST(Drawing, AVirtualFrameStretchesItsFirstPixel) {
     Sprite(10, 0, true)->RefreshDirectXDD(*back, 0, 0);
     EXPECT_EQ(At(*back, 10, 0), kRed);
     EXPECT_EQ(At(*back, 49, 9), kRed);  // the blue columns are not shown
+
+    auto clipped = Surface::Create(800, 600, PixelFormat::Xrgb8888);
+    Sprite(-1, -5, true)->RefreshDirectXDD(*clipped, 0, 0);  // clipping keeps the first pixel
+    EXPECT_EQ(At(*clipped, 0, 0), kRed);
+    EXPECT_EQ(At(*clipped, 34, 9), kRed);
+    EXPECT_EQ(At(*clipped, 35, 0), kBlack);
 }
 
 TEST(Drawing, ChildrenAreOffsetByTheirParentOnlyAndHiddenWithIt) {
