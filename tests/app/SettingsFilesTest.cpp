@@ -12,8 +12,7 @@ class SettingsFiles : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
     }
     void TearDown() override {
         g_bPersonalize = false;

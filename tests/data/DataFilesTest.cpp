@@ -20,8 +20,7 @@ TEST_F(DataFiles, FileExistsMatchesNamesWithoutRegardToCase) {
 
 TEST_F(DataFiles, PathsThatLeaveTheDataRootAreRefusedAndReported) {
     m_root.WriteFile("Info/a.txt", "x");
-    g_ptrEventLog = std::make_shared<TestingObject>();
-    g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+    OpenEventLog();
     EXPECT_TRUE(FileExists(Data("\\Info\\..\\Info\\a.txt")));
     EXPECT_FALSE(FileExists(Data("\\Info\\..\\..\\etc\\passwd")));
     EXPECT_FALSE(FileExists("/etc/passwd"));

@@ -54,8 +54,7 @@ TEST_F(EventLog, AFurtherClassGetsItsOwnFileAndFirstLine) {
 }
 
 TEST_F(EventLog, DataProblemsAreReportedOnceWithFileAndLine) {
-    g_ptrEventLog = std::make_shared<TestingObject>();
-    g_ptrEventLog->Initialize("general", "general.txt", 10);
+    OpenEventLog();
     EXPECT_EQ(ReadDataNumber("12abc", Rounding::HalfEven, "\\Info\\hall\\hallobj.txt", 3), 12);
     EXPECT_EQ(ReadDataNumber("12abc", Rounding::HalfEven, "\\Info\\hall\\hallobj.txt", 3), 12);
     EXPECT_EQ(ReadDataNumber("70000", Rounding::Down, "\\Info\\x.txt", 5), 32767);

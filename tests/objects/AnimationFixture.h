@@ -20,8 +20,7 @@ protected:
         DataRootFixture::SetUp();
         m_root.CopyFixtureTree("objects/animation");
         m_root.CopyFixture("objects/tree/Info/Hall/sounds/hello.wma", "Info/Walker/hello.wma");
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
         g_bAppActive = true;
     }
     void TearDown() override {

@@ -9,8 +9,7 @@
 #include "data/TestingObject.h"
 #include "objects/GameObject.h"
 #include "script/GlobalScripts.h"
-#include "support/DataRootFixture.h"
-#include "support/RecordingParent.h"
+#include "support/ObjectFixture.h"
 
 namespace oppelby {
 namespace {
@@ -30,48 +29,22 @@ public:
     std::vector<std::string> messages;
 };
 
-class GameObjectScripts : public testing::DataRootFixture {
+class GameObjectScripts : public testing::ObjectFixture {
 protected:
     void SetUp() override {
-        DataRootFixture::SetUp();
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
-    }
-    void TearDown() override {
-        for (const auto& object : m_cMade) {
-            object->Release(false);
-        }
-        g_cGlobalScripts.Clear();
-        DataRootFixture::TearDown();
+        ObjectFixture::SetUp();
+        OpenEventLog();
     }
 
-    // An object in directory (under the root, written with "/") whose data
-    // file names only a script list, with the states given (state, script).
+    // An object in directory whose data file names only a script list, with
+    // the states given (state, script).
     template <typename Type = GameObject>
     std::shared_ptr<Type> Make(const std::string& name, const std::string& type,
                                const std::string& directory,
-                               std::initializer_list<std::pair<const char*, const char*>> states,
+                               std::initializer_list<testing::StateOf> states,
                                const std::string& scriptList = "nothing",
                                std::shared_ptr<ObjectParent> parent = nullptr) {
-        m_root.WriteFile(directory + "/data.txt",
-                         "nothing\r\nnothing\r\nnothing\r\n" + scriptList + "\r\nnothing\r\n");
-        auto object = std::make_shared<Type>();
-        for (const auto& [state, script] : states) {
-            object->ObjStates().Add(
-                state, std::make_shared<ObjState>(ObjState{state, "nothing", "nothing", script}));
-        }
-        ObjectLoadArguments arguments;
-        arguments.objType = type;
-        arguments.objName = name;
-        std::string folder = directory;
-        std::replace(folder.begin(), folder.end(), '/', '\\');
-        arguments.dataFileName = Data("\\" + folder + "\\data.txt");
-        arguments.Parent = parent ? parent : m_ptrTop;
-        std::int16_t width = 0;
-        std::int16_t height = 0;
-        object->LoadObject(arguments, width, height);
-        m_cMade.push_back(object);
-        return object;
+        return MakeObject<Type>(name, type, directory, states, scriptList, parent);
     }
 
     static void Run(GameObject& object, const std::string& statement) {
@@ -82,16 +55,12 @@ protected:
 
     std::vector<std::string> Reports() const {
         std::vector<std::string> reports;
-        std::istringstream log(m_root.ReadFile("general.txt"));
+        std::istringstream log(EventLogText());
         for (std::string line; std::getline(log, line);) {
             reports.push_back(line);
         }
         return reports;
     }
-
-    std::shared_ptr<testing::RecordingParent> m_ptrTop =
-        std::make_shared<testing::RecordingParent>();
-    std::vector<GameObjectPtr> m_cMade;
 };
 
 TEST_F(GameObjectScripts, InterpretReplacesTheTokensOfTheArgument) {

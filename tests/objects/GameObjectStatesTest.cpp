@@ -1,55 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
-#include "support/DataRootFixture.h"
-#include "support/RecordingParent.h"
+#include "support/ObjectFixture.h"
 
 namespace oppelby {
 namespace {
 
-class ObjectStates : public testing::DataRootFixture {
+class ObjectStates : public testing::ObjectFixture {
 protected:
-    // An object loaded from a data file of five "nothing" lines in directory,
-    // given the named states (each silent, without animation).
     GameObjectPtr Make(const std::string& name, const std::string& type,
-                       const std::string& directory, std::initializer_list<const char*> states,
+                       const std::string& directory, std::initializer_list<testing::StateOf> states,
                        const std::string& preferences = "") {
-        m_root.WriteFile(directory + "/data.txt",
-                         "nothing\r\nnothing\r\nnothing\r\nnothing\r\nnothing\r\n");
-        auto object = std::make_shared<GameObject>();
-        for (const char* state : states) {
-            object->ObjStates().Add(state, std::make_shared<ObjState>(
-                                               ObjState{state, "nothing", "nothing", "nothing"}));
-        }
-        ObjectLoadArguments arguments;
-        arguments.objType = type;
-        arguments.objName = name;
-        std::string folder = directory;
-        std::replace(folder.begin(), folder.end(), '/', '\\');
-        arguments.dataFileName = Data("\\" + folder + "\\data.txt");
-        arguments.Parent = m_ptrTop;
-        arguments.preferences = preferences;
-        std::int16_t width = 0;
-        std::int16_t height = 0;
-        object->LoadObject(arguments, width, height);
-        m_cMade.push_back(object);
-        return object;
+        return MakeObject(name, type, directory, states, "nothing", nullptr, preferences);
     }
     void TearDown() override {
-        for (const auto& object : m_cMade) {
-            object->Release(false);
-        }
         g_strDifficulty = "normal";
         g_nTitleId = kMarrowickTitleId;
-        DataRootFixture::TearDown();
+        ObjectFixture::TearDown();
     }
-
-    std::shared_ptr<testing::RecordingParent> m_ptrTop =
-        std::make_shared<testing::RecordingParent>();
-    std::vector<GameObjectPtr> m_cMade;
 };
 
 TEST_F(ObjectStates, ResolvesItsPathTokens) {

@@ -22,8 +22,7 @@ protected:
         DataRootFixture::SetUp();
         RegisterAllObjectTypes();
         m_root.CopyFixtureTree("objects/tree");
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
         auto click = std::make_shared<SoundState>();
         click->Name = "click";
         click->Initialize(Data("\\Info\\GlobalReferences\\sounds\\click.wav"), true);

@@ -37,8 +37,7 @@ protected:
         DataRootFixture::SetUp();
         RegisterAllObjectTypes();
         SetBackSurfaceDepth(32);
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
         m_ptrDrawing = Surface::Create(800, 600, g_backSurfaceFormat);
     }
     void TearDown() override {

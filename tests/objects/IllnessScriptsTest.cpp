@@ -16,8 +16,7 @@ class IllnessScripts : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
         for (std::string_view stem : kIllnessScriptStems) {
             m_root.WriteFile(Plain(stem, "safemode.txt"), Version(stem, "easy"));
             m_root.WriteFile(Plain(stem, "normalmode.txt"), Version(stem, "hard"));

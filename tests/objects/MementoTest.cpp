@@ -8,8 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectMemento.h"
 #include "objects/GlobalTables.h"
-#include "support/DataRootFixture.h"
-#include "support/RecordingParent.h"
+#include "support/ObjectFixture.h"
 
 namespace oppelby {
 namespace {
@@ -24,45 +23,16 @@ std::shared_ptr<GameObjectMemento> Memento(const char* name, const char* state, 
     return memento;
 }
 
-class Mementos : public testing::DataRootFixture {
+class Mementos : public testing::ObjectFixture {
 protected:
     void SetUp() override {
-        DataRootFixture::SetUp();
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
-    }
-    void TearDown() override {
-        for (const auto& object : m_cMade) {
-            object->Release(false);
-        }
-        g_bReleasing = true;
-        for (const auto& global : g_cGlobalObjects.Snapshot()) {
-            global.value->Release(true);
-        }
-        g_bReleasing = false;
-        g_cGlobalObjects.Clear();
-        DataRootFixture::TearDown();
+        ObjectFixture::SetUp();
+        OpenEventLog();
     }
 
-    // A freshly loaded object (data file of five "nothing" lines) with silent states.
-    GameObjectPtr Make(const std::string& name, std::initializer_list<const char*> states) {
-        m_root.WriteFile("Info/data.txt",
-                         "nothing\r\nnothing\r\nnothing\r\nnothing\r\nnothing\r\n");
-        auto object = std::make_shared<GameObject>();
-        for (const char* state : states) {
-            object->ObjStates().Add(state, std::make_shared<ObjState>(
-                                               ObjState{state, "nothing", "nothing", "nothing"}));
-        }
-        ObjectLoadArguments arguments;
-        arguments.objType = "button";
-        arguments.objName = name;
-        arguments.dataFileName = Data("\\Info\\data.txt");
-        arguments.Parent = m_ptrTop;
-        std::int16_t width = 0;
-        std::int16_t height = 0;
-        object->LoadObject(arguments, width, height);
-        m_cMade.push_back(object);
-        return object;
+    // A freshly loaded object with silent states.
+    GameObjectPtr Make(const std::string& name, std::initializer_list<testing::StateOf> states) {
+        return MakeObject(name, "button", "Info", states);
     }
     // hall1 > door > knob, as loaded: every object in its "default" state at 0, 0, shown.
     GameObjectPtr MakeTree() {
@@ -96,10 +66,6 @@ protected:
         return memento;
     }
     std::string Log() const { return m_root.ReadFile("general.txt"); }
-
-    std::shared_ptr<testing::RecordingParent> m_ptrTop =
-        std::make_shared<testing::RecordingParent>();
-    std::vector<GameObjectPtr> m_cMade;
 };
 
 TEST_F(Mementos, TheTextFormHoldsOneValuePerLine) {

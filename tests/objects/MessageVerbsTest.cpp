@@ -67,8 +67,7 @@ class MessageVerbs : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
         m_ptrDoctor = std::make_shared<GameObject>();
         m_ptrDoctor->SetObjectName("doctor");
         m_ptrDoctor->SetObjectType("doctor");

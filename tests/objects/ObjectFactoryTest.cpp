@@ -63,8 +63,7 @@ protected:
         testing::RegisterAllObjectTypesOnce();
         RegisterObjectType<ProbeObject>("Probe");
         RegisterObjectType<ToolObject>("PROBE");
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
         m_root.WriteFile("Info/hall/hallobj.txt", kNothingData);
     }
 

@@ -15,8 +15,7 @@ class RegionFiles : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
     }
     // The fixture copied to \Info\Regions\ and read from there.
     std::shared_ptr<RegionList> Read(const std::string& fixture) {

@@ -52,8 +52,7 @@ TEST_F(ObjectPictureTest, ThePlainWindowBackEndLoadsEveryNameAsAFileUnkeyed) {
 }
 
 TEST_F(ObjectPictureTest, AMissingPictureIsReportedAndGivesNoSurface) {
-    g_ptrEventLog = std::make_shared<TestingObject>();
-    g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+    OpenEventLog();
     EXPECT_FALSE(LoadObjectPicture("\\Info\\Door\\gone.bmp").surface);
     EXPECT_FALSE(LoadObjectPicture("globalpicture_moon").surface);
     const std::string log = m_root.ReadFile("general.txt");

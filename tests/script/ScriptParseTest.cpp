@@ -93,8 +93,7 @@ protected:
     void SetUp() override {
         DataRootFixture::SetUp();
         m_root.CopyFixtureTree("script");
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+        OpenEventLog();
     }
     std::vector<std::string> Reports() const {
         std::vector<std::string> reports;

@@ -32,6 +32,13 @@ protected:
     // The data path of a root-relative path.
     std::string Data(std::string_view rootRelative) const { return DataPath(rootRelative); }
 
+    // The event log as the start-up makes it, and what it holds so far.
+    void OpenEventLog() {
+        g_ptrEventLog = std::make_shared<TestingObject>();
+        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+    }
+    std::string EventLogText() const { return m_root.ReadFile("general.txt"); }
+
     TempDataRoot m_root;
     std::shared_ptr<HeadlessPlatform> m_ptrPlatform;
 };
