@@ -1,0 +1,69 @@
+// The one window the game is played in, as the game logic layer sees it: it
+// shows each composed 800 x 600 frame and hands mouse, key, activation and
+// close events back in game-area pixels. SDL and headless implementations.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Surface.h"
+
+namespace oppelby {
+
+// Positions are whole pixels of the 800 x 600 game area; any mouse button
+// counts. A key is its character (Esc is 27). Unset callbacks are skipped.
+struct GameWindowEvents {
+    std::function<void(int x, int y)> onMousePress;
+    std::function<void(int x, int y)> onMouseMove;
+    std::function<void(int x, int y)> onMouseRelease;
+    std::function<void(int character)> onKey;
+    std::function<void(bool active)> onActivation;
+    std::function<void()> onCloseRequested;
+};
+
+class GameWindow {
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+    static constexpr int kEscape = 27;
+
+    virtual ~GameWindow() = default;
+
+    virtual void Present(const Surface& frame) = 0;
+    virtual void SetSystemCursorVisible(bool visible) = 0;
+    virtual void ToggleFullScreen() = 0;
+    virtual bool IsFullScreen() const = 0;
+
+    void SetEventHandlers(GameWindowEvents events) { m_events = std::move(events); }
+
+protected:
+    // Each handler is called through a copy, so one that replaces the handlers
+    // does not destroy itself while it runs.
+    void DeliverMousePress(int x, int y) { Call(m_events.onMousePress, x, y); }
+    void DeliverMouseMove(int x, int y) { Call(m_events.onMouseMove, x, y); }
+    void DeliverMouseRelease(int x, int y) { Call(m_events.onMouseRelease, x, y); }
+    void DeliverKey(int character) { Call(m_events.onKey, character); }
+    void DeliverActivation(bool active) { Call(m_events.onActivation, active); }
+    void DeliverCloseRequested() { Call(m_events.onCloseRequested); }
+
+private:
+    template <typename Handler, typename... Args>
+    static void Call(const Handler& handler, Args... args) {
+        if (handler) {
+            Handler copy = handler;
+            copy(args...);
+        }
+    }
+
+    GameWindowEvents m_events;
+};
+
+// keyed: the scaled full-screen window with a renderer; otherwise the plain
+// 800 x 600 window drawn through its own surface. Nothing, with error set,
+// when SDL cannot make the window; the caller then falls back.
+std::unique_ptr<GameWindow> CreateSdlGameWindow(bool keyed, std::string* error,
+                                                std::string_view caption);
+
+}  // namespace oppelby

@@ -1,0 +1,42 @@
+// The game window without a display: keeps a copy of the last presented frame
+// for screenshots, records what was asked of the window, and lets the replay
+// tool and tests deliver input as if a player had given it.
+#pragma once
+
+#include <memory>
+
+#include "platform/GameWindow.h"
+
+namespace oppelby {
+
+class HeadlessGameWindow : public GameWindow {
+public:
+    void Present(const Surface& frame) override;
+    void SetSystemCursorVisible(bool visible) override { m_bCursorVisible = visible; }
+    void ToggleFullScreen() override;
+    bool IsFullScreen() const override { return m_bFullScreen; }
+
+    // A copy, so later drawing on the back surface does not change it; nothing
+    // until the first frame.
+    std::shared_ptr<Surface> LastFrame() const { return m_ptrLastFrame; }
+    int PresentCount() const { return m_nPresentCount; }
+    bool IsSystemCursorVisible() const { return m_bCursorVisible; }
+    int FullScreenToggleCount() const { return m_nFullScreenToggles; }
+
+    void InjectMousePress(int x, int y) { DeliverMousePress(x, y); }
+    void InjectMouseMove(int x, int y) { DeliverMouseMove(x, y); }
+    void InjectMouseRelease(int x, int y) { DeliverMouseRelease(x, y); }
+    void InjectKey(int character) { DeliverKey(character); }
+    void InjectActivation(bool active) { DeliverActivation(active); }
+    void InjectCloseRequest() { DeliverCloseRequested(); }
+
+private:
+    std::shared_ptr<Surface> m_ptrLastFrame;
+    int m_nPresentCount = 0;
+    bool m_bCursorVisible = true;
+    // Starts as the keyed back-end does on a display.
+    bool m_bFullScreen = true;
+    int m_nFullScreenToggles = 0;
+};
+
+}  // namespace oppelby

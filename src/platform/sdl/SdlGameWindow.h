@@ -1,0 +1,68 @@
+// The game window on a real desktop. The keyed back-end scales the frame to
+// the display through a renderer (F11 and Alt+Enter switch to a window and
+// back); the plain back-end copies it unscaled onto the window's own surface.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/GameWindow.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace oppelby {
+
+class SdlGameWindow : public GameWindow {
+    struct Deleter {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+        void operator()(SDL_Texture* texture) const;
+    };
+
+public:
+    // Nothing, with error set, when the window (or, keyed, its renderer) cannot be made.
+    static std::unique_ptr<SdlGameWindow> Create(bool keyed, std::string_view caption,
+                                                 std::string* error);
+    ~SdlGameWindow() override;
+    SdlGameWindow(const SdlGameWindow&) = delete;
+    SdlGameWindow& operator=(const SdlGameWindow&) = delete;
+
+    void Present(const Surface& frame) override;
+    void SetSystemCursorVisible(bool visible) override;
+    void ToggleFullScreen() override;
+    bool IsFullScreen() const override;
+
+    bool IsKeyed() const { return m_ptrRenderer != nullptr; }
+    // The main loop passes every SDL event here; events of other windows are ignored.
+    void HandleEvent(const SDL_Event& event);
+    // What the window shows now, in its own pixels (scaled when keyed), or
+    // nothing when nothing was presented or the pixels cannot be read.
+    std::shared_ptr<Surface> ReadBack();
+
+    struct Token {};
+    explicit SdlGameWindow(Token);
+
+private:
+    bool Open(bool keyed, std::string_view caption, std::string* error);
+    bool OwnsWindowEvent(unsigned windowId) const;
+    void Draw();
+    void PressKey(const SDL_Event& event);
+    void TypeText(const char* text);
+
+    bool m_bVideoStarted = false;
+    bool m_bFullScreen = false;
+    // A window close is followed at once by SDL's quit event; only one close is reported.
+    bool m_bCloseJustSent = false;
+    std::unique_ptr<SDL_Window, Deleter> m_ptrWindow;
+    std::unique_ptr<SDL_Renderer, Deleter> m_ptrRenderer;
+    std::unique_ptr<SDL_Texture, Deleter> m_ptrTexture;
+    int m_nTextureWidth = 0;
+    int m_nTextureHeight = 0;
+    PixelFormat m_textureFormat = PixelFormat::Xrgb8888;
+};
+
+}  // namespace oppelby
