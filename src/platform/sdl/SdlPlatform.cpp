@@ -86,7 +86,9 @@ void SdlPlatform::Run() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
             do {
-                if (event.type == SDL_QUIT) {
+                if (m_ptrGameWindow != nullptr) {
+                    m_ptrGameWindow->HandleEvent(event);
+                } else if (event.type == SDL_QUIT) {
                     RequestQuit();
                 }
             } while (SDL_PollEvent(&event) != 0);

@@ -7,6 +7,7 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlGameWindow.h"
 
 namespace oppelby {
 
@@ -24,6 +25,9 @@ public:
     MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
                                     MessageBoxButtons buttons) override;
     void Run() override;
+    // Events go to the attached window, which reports closing to the game;
+    // without one, closing ends the loop. Not owned: detach before it goes.
+    void AttachGameWindow(SdlGameWindow* window) { m_ptrGameWindow = window; }
 
     // The constructor is public for make_shared; use Create.
     struct Token {};
@@ -32,6 +36,7 @@ public:
 private:
     std::uint64_t m_nStartTicks = 0;
     std::unique_ptr<SdlAudioDevice> m_ptrAudioDevice;
+    SdlGameWindow* m_ptrGameWindow = nullptr;
 };
 
 }  // namespace oppelby
