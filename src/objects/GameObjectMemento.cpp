@@ -38,6 +38,8 @@ public:
             }
             const std::string line = m_file.ReadLine();
             *number = ReadDataNumber(line, Rounding::HalfEven, m_fileName, m_file.LineNumber());
+            m_bDamaged =
+                m_bDamaged || ReadInt16(line, Rounding::HalfEven).problem != NumberProblem::None;
         }
         if (EndsEarly(memento)) {
             return false;
@@ -46,7 +48,14 @@ public:
         return ReadChildren(memento, depth);
     }
 
+    bool Damaged() const { return m_bDamaged; }
+
 private:
+    void Problem(int line, const std::string& message) {
+        m_bDamaged = true;
+        ReportDataProblem(m_fileName, line, message);
+    }
+
     bool EndsEarly(const GameObjectMemento& memento) {
         if (!m_file.AtEndOfStream()) {
             return false;
@@ -54,8 +63,7 @@ private:
         const std::string whose = memento.m_strObjectName.empty()
                                       ? std::string("a saved state")
                                       : "the saved state of \"" + memento.m_strObjectName + "\"";
-        ReportDataProblem(m_fileName, m_file.LineNumber() + 1,
-                          whose + " is cut off; what was read is kept");
+        Problem(m_file.LineNumber() + 1, whose + " is cut off; what was read is kept");
         return true;
     }
 
@@ -67,9 +75,8 @@ private:
         }
         // Shown rather than hidden: a child can use what it sees, not what it cannot find.
         memento.m_bIsVisible = true;
-        ReportDataProblem(
-            m_fileName, m_file.LineNumber(),
-            "\"" + line + "\" is neither \"True\" nor \"False\"; the object is shown");
+        Problem(m_file.LineNumber(),
+                "\"" + line + "\" is neither \"True\" nor \"False\"; the object is shown");
     }
 
     bool ReadChildren(GameObjectMemento& memento, int depth) {
@@ -80,13 +87,11 @@ private:
             }
             const int beginLine = m_file.LineNumber();
             if (!IsWord(line, "begin")) {
-                ReportDataProblem(m_fileName, beginLine,
-                                  "\"" + line + "\" is read as the \"begin\" of a saved state");
+                Problem(beginLine, "\"" + line + "\" is read as the \"begin\" of a saved state");
             }
             if (depth + 1 >= kMaxDepth) {
-                ReportDataProblem(m_fileName, beginLine,
-                                  "saved states nest deeper than " + std::to_string(kMaxDepth) +
-                                      " levels; the deeper ones are left out");
+                Problem(beginLine, "saved states nest deeper than " + std::to_string(kMaxDepth) +
+                                       " levels; the deeper ones are left out");
                 if (!SkipMemento()) {
                     return false;
                 }
@@ -95,10 +100,9 @@ private:
             auto child = std::make_shared<GameObjectMemento>();
             const bool complete = Read(*child, depth + 1);
             if (!memento.m_ptrMementoChildren.Add(child->m_strObjectName, child)) {
-                ReportDataProblem(m_fileName, beginLine,
-                                  "a second saved state of \"" + child->m_strObjectName +
-                                      "\" in \"" + memento.m_strObjectName +
-                                      "\"; the first is kept");
+                Problem(beginLine, "a second saved state of \"" + child->m_strObjectName +
+                                       "\" in \"" + memento.m_strObjectName +
+                                       "\"; the first is kept");
             }
             if (!complete) {
                 return false;
@@ -136,6 +140,7 @@ private:
 
     TextStream& m_file;
     std::string_view m_fileName;
+    bool m_bDamaged = false;
 };
 
 }  // namespace
@@ -153,8 +158,9 @@ void GameObjectMemento::SaveToFile(TextStream& savedFile) const {
     savedFile.WriteLine("end");
 }
 
-void GameObjectMemento::LoadFromFile(TextStream& savedFile, std::string_view fileName) {
-    MementoReader(savedFile, fileName).Read(*this, 0);
+bool GameObjectMemento::LoadFromFile(TextStream& savedFile, std::string_view fileName) {
+    MementoReader reader(savedFile, fileName);
+    return reader.Read(*this, 0) && !reader.Damaged();
 }
 
 }  // namespace oppelby

@@ -21,8 +21,9 @@ public:
     KeyedList<std::shared_ptr<GameObjectMemento>> m_ptrMementoChildren;
 
     void SaveToFile(TextStream& savedFile) const;
-    // Reads from after the memento's "begin" line; problems are reported against fileName.
-    void LoadFromFile(TextStream& savedFile, std::string_view fileName);
+    // Reads from after the memento's "begin" line; problems are reported against
+    // fileName. True when the text was whole and every line read as it should.
+    bool LoadFromFile(TextStream& savedFile, std::string_view fileName);
 };
 
 }  // namespace oppelby
