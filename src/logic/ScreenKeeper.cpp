@@ -1,0 +1,339 @@
+#include "logic/ScreenKeeper.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "core/NumberRules.h"
+#include "core/TextCompare.h"
+#include "core/TextWords.h"
+#include "data/DataFiles.h"
+#include "data/DataReport.h"
+#include "objects/ObjectFactory.h"
+#include "platform/WholeFile.h"
+
+namespace oppelby {
+namespace {
+
+// Kept while a screen that may leave is there to make room.
+constexpr std::size_t kCacheSize = 5;
+// As deep as the memento reader follows a saved file.
+
+bool IsWord(std::string_view line, std::string_view word) {
+    return EqualsIgnoreCase(TrimSpaces(line), word);
+}
+
+bool IsOverlay(std::string_view name) {
+    return EqualsIgnoreCase(name, "tools") || EqualsIgnoreCase(name, "cursors");
+}
+
+// Sub-games and tutorials start fresh at every visit.
+bool StartsFresh(const GameObject& screen) {
+    return EqualsIgnoreCase(screen.ObjectType(), "subgame") ||
+           ContainsIgnoreCase(screen.ObjectName(), "tutorial");
+}
+
+bool LeftOutOfSavedProgress(std::string_view name) {
+    for (std::string_view part : {"shooter", "square", "cursors", "tutorial"}) {
+        if (ContainsIgnoreCase(name, part)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ProgramFile(std::string_view fileName) {
+    if (!fileName.empty() && (fileName.front() == '\\' || fileName.front() == '/')) {
+        return DataPath(fileName);
+    }
+    return DataPath("\\" + std::string(fileName));
+}
+
+// Walks a saved progress text the way the memento reader will, and finds the
+// first place the reader would have to guess at: a saved game read past such
+// a place would put screens in states nobody left them in.
+// The damaged file is kept beside the new game's, so a parent can send it in.
+void KeepDamagedCopy(const std::string& path) {
+    const Resolution source = ResolveDataPath(path, FileAccess::Read);
+    const Resolution copy = ResolveDataPath(path + ".bad", FileAccess::Write);
+    std::string error;
+    std::optional<std::string> bytes;
+    if (source.Ok() && copy.Ok()) {
+        bytes = ReadWholeFile(source.path, &error);
+    }
+    if (bytes && ReplaceWholeFile(copy.path, *bytes, &error)) {
+        DataFileResolver().NoteCreated(copy.path);
+        return;
+    }
+    ReportWarning("Could not keep the damaged saved progress as " + path + ".bad: " + error);
+}
+
+}  // namespace
+
+void ScreenKeeper::InitializeScreenKeeper(std::string_view screenMasterFileName,
+                                          std::shared_ptr<ObjectParent> logicLayer,
+                                          std::shared_ptr<Surface> screenSurface) {
+    m_ptrLogicLayer = std::move(logicLayer);
+    m_ptrScreenSurface = std::move(screenSurface);
+    const std::string screensFile = DataPath(screenMasterFileName);
+    std::unique_ptr<TextStream> file = OpenTextFile(screensFile, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    while (!file->AtEndOfStream()) {
+        const std::string line(TrimSpaces(file->ReadLine()));
+        if (!line.empty()) {
+            ReadScreenInfo(line, screensFile, file->LineNumber());
+        }
+    }
+}
+
+void ScreenKeeper::ReadScreenInfo(const std::string& headerPath, const std::string& screensFile,
+                                  int line) {
+    const std::string header = DataPath(headerPath);
+    if (!FileExists(header)) {
+        ReportDataProblem(screensFile, line,
+                          "the screen header " + headerPath + " does not exist; it is left out");
+        return;
+    }
+    std::unique_ptr<TextStream> file = OpenTextFile(header, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    file->ReadLine();
+    if (file->AtEndOfStream()) {
+        ReportDataProblem(header, 2, "the header names no screen; it is left out");
+        return;
+    }
+    ScreenInfoEntry entry{std::string(TrimSpaces(file->ReadLine())), headerPath};
+    file->Close();
+    const std::string name = entry.m_strScreenName;
+    if (!m_cScreenInfos.Add(name, std::move(entry))) {
+        ReportDataProblem(screensFile, line,
+                          "a second screen is named \"" + name + "\"; the first is kept");
+    }
+}
+
+GameObjectPtr ScreenKeeper::GetScreen(std::string_view name) {
+    GameObjectPtr found;
+    for (const auto& entry : m_cScreenCache.Snapshot()) {
+        ScreenCacheEntry& cached = *entry.value;
+        if (!found && cached.m_ptrGameObject &&
+            EqualsIgnoreCase(cached.m_ptrGameObject->ObjectName(), name)) {
+            found = cached.m_ptrGameObject;
+            ApplySavedState(found);
+            cached.m_bIsReleased = false;
+            cached.m_nTimeStamp = 0;
+        }
+        cached.m_nTimeStamp = SaturateInt16(std::int64_t{cached.m_nTimeStamp} + 1);
+    }
+    if (found) {
+        return found;
+    }
+    const ScreenInfoEntry* info = m_cScreenInfos.Find(name);
+    if (!info) {
+        ReportWarning("There is no screen named \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    GameObjectPtr screen =
+        CreateGameObject(DataPath(info->m_strScreenFilePath), m_ptrScreenSurface, m_ptrLogicLayer);
+    if (!screen) {
+        return nullptr;
+    }
+    ApplySavedState(screen);
+    if (StartsFresh(*screen)) {
+        return screen;
+    }
+    if (m_cScreenCache.Count() >= kCacheSize) {
+        DropOneReleasedScreen();
+    }
+    auto entry = std::make_shared<ScreenCacheEntry>();
+    entry->m_ptrGameObject = screen;
+    if (!m_cScreenCache.Add(screen->ObjectName(), entry)) {
+        // A header naming a screen other than its screens-file name, already cached under it.
+        ReportWarning("The screen \"" + screen->ObjectName() + "\" is loaded twice");
+    }
+    return screen;
+}
+
+void ScreenKeeper::DropOneReleasedScreen() {
+    std::shared_ptr<ScreenCacheEntry> oldest;
+    for (const auto& entry : m_cScreenCache) {
+        const ScreenCacheEntry& cached = *entry.value;
+        if (!cached.m_bIsReleased || IsOverlay(entry.key)) {
+            continue;
+        }
+        if (!oldest || cached.m_nTimeStamp > oldest->m_nTimeStamp) {
+            oldest = entry.value;
+        }
+    }
+    if (oldest) {
+        ReleaseScreen(oldest->m_ptrGameObject);
+    }
+}
+
+void ScreenKeeper::LoadScreen(const GameObjectPtr& screen) {
+    ApplySavedState(screen);
+}
+
+void ScreenKeeper::RefreshScreen(const GameObjectPtr& screen) {
+    ApplySavedState(screen);
+}
+
+void ScreenKeeper::ApplySavedState(const GameObjectPtr& screen) {
+    if (!screen) {
+        return;
+    }
+    if (const std::shared_ptr<GameObjectMemento>* memento =
+            m_cMementos.Find(screen->ObjectName())) {
+        // Held: applying it may change the screen's name, and with it the key.
+        const std::shared_ptr<GameObjectMemento> held = *memento;
+        screen->LoadMemento(*held);
+    }
+}
+
+std::shared_ptr<ScreenCacheEntry> ScreenKeeper::CachedEntryOf(const GameObjectPtr& screen) {
+    if (!screen) {
+        return nullptr;
+    }
+    std::shared_ptr<ScreenCacheEntry>* entry = m_cScreenCache.Find(screen->ObjectName());
+    return entry && (*entry)->m_ptrGameObject == screen ? *entry : nullptr;
+}
+
+void ScreenKeeper::StoreMemento(const GameObjectPtr& screen) {
+    auto memento = std::make_shared<GameObjectMemento>();
+    screen->CreateMemento(*memento);
+    m_cMementos.Remove(memento->m_strObjectName);
+    m_cMementos.Add(memento->m_strObjectName, memento);
+}
+
+void ScreenKeeper::SaveScreen(const GameObjectPtr& screen) {
+    if (CachedEntryOf(screen) && !StartsFresh(*screen)) {
+        StoreMemento(screen);
+    }
+}
+
+void ScreenKeeper::FreeToReleaseScreen(const GameObjectPtr& screen) {
+    if (std::shared_ptr<ScreenCacheEntry> entry = CachedEntryOf(screen)) {
+        entry->m_bIsReleased = true;
+    }
+}
+
+void ScreenKeeper::ReleaseScreen(const GameObjectPtr& screen) {
+    std::shared_ptr<ScreenCacheEntry> entry = CachedEntryOf(screen);
+    if (!entry) {
+        return;
+    }
+    // Held: emptying the entry must not end the screen while it is released.
+    const GameObjectPtr held = screen;
+    if (!EqualsIgnoreCase(held->ObjectType(), "subgame")) {
+        StoreMemento(held);
+    }
+    const std::string name = held->ObjectName();
+    held->Release(false);
+    entry->m_ptrGameObject.reset();
+    m_cScreenCache.Remove(name);
+}
+
+bool ScreenKeeper::DoesScreenExist(std::string_view name) const {
+    return m_cScreenInfos.Contains(name);
+}
+
+void ScreenKeeper::EnumerateScreens(std::vector<std::string>& names) const {
+    names.clear();
+    for (const auto& entry : m_cScreenInfos) {
+        if (!IsOverlay(entry.value.m_strScreenName)) {
+            names.push_back(entry.value.m_strScreenName);
+        }
+    }
+}
+
+void ScreenKeeper::SaveGame(std::string_view fileName) {
+    for (const auto& entry : m_cScreenCache.Snapshot()) {
+        if (entry.value->m_ptrGameObject) {
+            StoreMemento(entry.value->m_ptrGameObject);
+        }
+    }
+    const std::string path = ProgramFile(fileName);
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Write, true);
+    if (!file) {
+        return;
+    }
+    file->WriteLine("begin");
+    for (const auto& entry : m_cMementos) {
+        if (!LeftOutOfSavedProgress(entry.value->m_strObjectName)) {
+            entry.value->SaveToFile(*file);
+        }
+    }
+    file->WriteLine("end");
+    if (!file->Close()) {
+        ReportWarning("Could not save the progress to " + path + "; the old file is kept");
+    }
+}
+
+void ScreenKeeper::LoadGame(std::string_view fileName) {
+    const std::string path = ProgramFile(fileName);
+    if (!FileExists(path)) {
+        return;
+    }
+    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    if (!file) {
+        return;
+    }
+    // Read aside first: a damaged file gives a new game, never half of the old one.
+    KeyedList<std::shared_ptr<GameObjectMemento>> loaded;
+    bool whole = !file->AtEndOfStream() && IsWord(file->ReadLine(), "begin");
+    if (!whole) {
+        ReportDataProblem(path, 1, "the saved progress does not start with \"begin\"");
+    }
+    while (whole) {
+        if (file->AtEndOfStream()) {
+            ReportDataProblem(path, file->LineNumber() + 1,
+                              "the saved progress ends before its closing \"end\"");
+            whole = false;
+            break;
+        }
+        const std::string line = file->ReadLine();
+        if (IsWord(line, "end")) {
+            break;
+        }
+        if (!IsWord(line, "begin")) {
+            ReportDataProblem(path, file->LineNumber(),
+                              "\"" + line + "\" is neither \"begin\" nor \"end\"");
+            whole = false;
+            break;
+        }
+        auto memento = std::make_shared<GameObjectMemento>();
+        whole = memento->LoadFromFile(*file, path);
+        loaded.Remove(memento->m_strObjectName);
+        loaded.Add(memento->m_strObjectName, memento);
+    }
+    if (!whole) {
+        ReportDataProblem(path, 0,
+                          "the saved progress is damaged; a new game starts and the file is kept "
+                          "as " +
+                              std::string(fileName) + ".bad");
+        KeepDamagedCopy(path);
+        return;
+    }
+    for (const auto& entry : loaded) {
+        m_cMementos.Remove(entry.key);
+        m_cMementos.Add(entry.key, entry.value);
+    }
+}
+
+void ScreenKeeper::Release() {
+    for (const auto& entry : m_cScreenCache.Snapshot()) {
+        if (entry.value->m_ptrGameObject) {
+            entry.value->m_ptrGameObject->Release(false);
+        }
+    }
+    m_cScreenCache.Clear();
+    m_cScreenInfos.Clear();
+    m_cMementos.Clear();
+    m_ptrLogicLayer.reset();
+    m_ptrScreenSurface.reset();
+}
+
+}  // namespace oppelby
