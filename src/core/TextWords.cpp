@@ -10,20 +10,24 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::vector<std::string> SplitWords(std::string_view line) {
-    std::vector<std::string> words;
+std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
     std::size_t start = 0;
-    while (start < line.size()) {
-        std::size_t end = line.find(' ', start);
+    while (start < text.size()) {
+        std::size_t end = text.find(separator, start);
         if (end == std::string_view::npos) {
-            end = line.size();
+            end = text.size();
         }
         if (end > start) {
-            words.emplace_back(line.substr(start, end - start));
+            pieces.emplace_back(text.substr(start, end - start));
         }
         start = end + 1;
     }
-    return words;
+    return pieces;
+}
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    return SplitDroppingEmpty(line, ' ');
 }
 
 }  // namespace oppelby

@@ -8,6 +8,9 @@
 
 namespace oppelby {
 
+// The pieces of text between separators, the empty ones dropped.
+std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separator);
+
 // Without leading and trailing spaces and tabs.
 std::string_view TrimSpaces(std::string_view text);
 std::vector<std::string> SplitWords(std::string_view line);
