@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "BenchData.h"
 #include "app/ObjectTypes.h"
 #include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
@@ -24,13 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr int kObjects = 100;
 
-void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    for (const std::string& line : lines) {
-        out << line << "\r\n";
-    }
-}
+using oppelby::bench::WriteLines;
 
 // A hall of 100 buttons side by side, 7 pixels apart so that several overlap
 // under the pointer. Each shows one 32 by 32 frame with two regions and has

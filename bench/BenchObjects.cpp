@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "BenchData.h"
 #include "app/ObjectTypes.h"
 #include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
@@ -23,13 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr int kObjects = 100;
 
-void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    for (const std::string& line : lines) {
-        out << line << "\r\n";
-    }
-}
+using oppelby::bench::WriteLines;
 
 // A hall whose children file names 100 objects, each with two states, a
 // looping four-frame animation at 50 ms and a picture sheet.
