@@ -4,12 +4,14 @@
 #include <chrono>
 #include <thread>
 
+#include "core/StringFunctions.h"
 #include "core/TextCompare.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
 #include "platform/AudioDecoder.h"
 #include "platform/Platform.h"
+#include "platform/TraceLog.h"
 
 namespace oppelby {
 namespace {
@@ -20,6 +22,14 @@ constexpr std::int32_t kSilence = -10000;
 void ShowPlaybackError(std::string_view fileName, const std::string& description) {
     CurrentPlatform().ShowMessageBox(kEngineMessageCaption, description, MessageBoxButtons::Ok);
     ReportWarning(std::string(fileName) + ": " + description);
+}
+
+// The file as the data named it, without the data root, so that a trace does
+// not depend on where the title lies.
+void TraceSound(std::string_view what, std::string_view fileName) {
+    if (TraceLogIsOpen()) {
+        TraceEvent("sound", std::string(what) + " " + SF_remove(fileName, g_strAppPath));
+    }
 }
 
 }  // namespace
@@ -73,18 +83,23 @@ void DShowObj::Initialize(std::string_view fileName) {
 
 void DShowObj::Play() {
     if (m_bHasControls) {
+        TraceSound("play", m_strFileName);
         Mixer().Play(m_nPlayer);
     }
 }
 
 void DShowObj::Pause() {
     if (m_ptrPlatform) {
+        if (m_bHasControls) {
+            TraceSound("pause", m_strFileName);
+        }
         Mixer().Pause(m_nPlayer);
     }
 }
 
 void DShowObj::StopSound() {
     if (m_ptrPlatform && m_bHasControls) {
+        TraceSound("stop", m_strFileName);
         Mixer().Stop(m_nPlayer);
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/TraceLog.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace oppelby {
@@ -18,6 +19,25 @@ TimerId Platform::SetTimer(std::uint32_t intervalMs, TimerCallback callback) {
 
 bool Platform::KillTimer(TimerId id) {
     return m_timers.KillTimer(id);
+}
+
+MessageBoxAnswer Platform::ShowMessageBox(std::string_view caption, std::string_view text,
+                                          MessageBoxButtons buttons) {
+    if (TraceLogIsOpen()) {
+        std::string shown(caption);
+        shown.push_back(':');
+        shown.append(text);
+        TraceEvent("msgbox", shown);
+    }
+    return PresentMessageBox(caption, text, buttons);
+}
+
+bool Platform::OpenInShell(std::string_view address) {
+    TraceEvent("shell", address);
+    if (address.empty() || address.front() == '-') {
+        return false;
+    }
+    return StartShellOpen(std::string(address));
 }
 
 void InstallPlatform(std::shared_ptr<Platform> platform) {

@@ -1,6 +1,7 @@
 // What the engine needs from the operating system beyond files: the clock and
-// its timers, the main loop, and message boxes. Two implementations: SDL for
-// real play, headless for tests and replays.
+// its timers, the main loop, message boxes and the desktop's handler for web
+// addresses. Two implementations: SDL for real play, headless for tests and
+// replays. Both trace the boxes they show and the addresses they open.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +35,13 @@ public:
     virtual bool OpenAudio(std::string* error) = 0;
     void Beep() { m_audio.Beep(); }
 
-    virtual MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
-                                            MessageBoxButtons buttons) = 0;
+    MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
+                                    MessageBoxButtons buttons);
+    // Opens a web address with the desktop's handler and returns at once. False
+    // when the handler could not be started (never for the headless platform);
+    // an empty address or one that the handler would take for an option
+    // (a leading '-') is refused without starting anything.
+    bool OpenInShell(std::string_view address);
 
     // Dispatches events and timers until RequestQuit.
     virtual void Run() = 0;
@@ -43,6 +49,10 @@ public:
     bool QuitRequested() const { return m_bQuitRequested; }
 
 protected:
+    virtual MessageBoxAnswer PresentMessageBox(std::string_view caption, std::string_view text,
+                                               MessageBoxButtons buttons) = 0;
+    virtual bool StartShellOpen(const std::string& address) = 0;
+
     AudioMixer m_audio;
     TimerQueue m_timers;
     bool m_bQuitRequested = false;

@@ -57,11 +57,11 @@ TEST(FrameFile, ResolvesAFrameCoordinateAgainstTheObjects) {
 // Says on stderr what the message box showed, so the dying process can be checked.
 class PrintingPlatform : public HeadlessPlatform {
 public:
-    MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
-                                    MessageBoxButtons buttons) override {
+    MessageBoxAnswer PresentMessageBox(std::string_view caption, std::string_view text,
+                                       MessageBoxButtons buttons) override {
         std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                      static_cast<int>(text.size()), text.data());
-        return HeadlessPlatform::ShowMessageBox(caption, text, buttons);
+        return HeadlessPlatform::PresentMessageBox(caption, text, buttons);
     }
 };
 

@@ -17,8 +17,9 @@ void HeadlessPlatform::QueueMessageBoxAnswer(MessageBoxAnswer answer) {
     m_cQueuedAnswers.push_back(answer);
 }
 
-MessageBoxAnswer HeadlessPlatform::ShowMessageBox(std::string_view caption, std::string_view text,
-                                                  MessageBoxButtons buttons) {
+MessageBoxAnswer HeadlessPlatform::PresentMessageBox(std::string_view caption,
+                                                     std::string_view text,
+                                                     MessageBoxButtons buttons) {
     MessageBoxAnswer answer =
         buttons == MessageBoxButtons::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Yes;
     if (!m_cQueuedAnswers.empty()) {
@@ -28,6 +29,24 @@ MessageBoxAnswer HeadlessPlatform::ShowMessageBox(std::string_view caption, std:
     m_cShownBoxes.push_back(
         ShownMessageBox{std::string(caption), std::string(text), buttons, answer});
     return answer;
+}
+
+void HeadlessPlatform::QueueFileChooserAnswer(std::optional<std::string> path) {
+    m_cChooserAnswers.push_back(std::move(path));
+}
+
+std::optional<std::string> HeadlessPlatform::TakeFileChooserAnswer() {
+    if (m_cChooserAnswers.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(m_cChooserAnswers.front());
+    m_cChooserAnswers.pop_front();
+    return answer;
+}
+
+bool HeadlessPlatform::StartShellOpen(const std::string& address) {
+    m_cOpenedAddresses.push_back(address);
+    return true;
 }
 
 void HeadlessPlatform::Run() {

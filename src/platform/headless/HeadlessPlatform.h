@@ -1,9 +1,11 @@
 // The platform without display or audio device, for tests and replays: a
-// virtual clock that moves only when told, and message boxes that take
-// scripted answers and keep a record of what they showed.
+// virtual clock that moves only when told, message boxes and file choosers
+// that take scripted answers, a record of what the boxes showed, and web
+// addresses recorded instead of opened.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,18 +35,32 @@ public:
     // Answers for the next message boxes, in order. Without one, an OK box is
     // answered Ok and a Yes/No box Yes.
     void QueueMessageBoxAnswer(MessageBoxAnswer answer);
-    MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
-                                    MessageBoxButtons buttons) override;
     const std::vector<ShownMessageBox>& ShownMessageBoxes() const { return m_cShownBoxes; }
+
+    // Answers for the next file choosers, in order: a real path, or nothing for
+    // "cancel". Taking from an empty queue cancels too.
+    void QueueFileChooserAnswer(std::optional<std::string> path);
+    std::optional<std::string> TakeFileChooserAnswer();
+    std::size_t QueuedFileChooserAnswers() const { return m_cChooserAnswers.size(); }
+
+    // Every address the game asked to open, in order; nothing is started.
+    const std::vector<std::string>& OpenedAddresses() const { return m_cOpenedAddresses; }
 
     // Runs the virtual clock from one due timer to the next until RequestQuit,
     // or until no timer is left.
     void Run() override;
 
+protected:
+    MessageBoxAnswer PresentMessageBox(std::string_view caption, std::string_view text,
+                                       MessageBoxButtons buttons) override;
+    bool StartShellOpen(const std::string& address) override;
+
 private:
     std::uint64_t m_nNowMs = 0;
     std::deque<MessageBoxAnswer> m_cQueuedAnswers;
     std::vector<ShownMessageBox> m_cShownBoxes;
+    std::deque<std::optional<std::string>> m_cChooserAnswers;
+    std::vector<std::string> m_cOpenedAddresses;
 };
 
 }  // namespace oppelby

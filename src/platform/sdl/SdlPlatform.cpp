@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/DetachedProcess.h"
+
 namespace oppelby {
 namespace {
 
@@ -42,8 +44,8 @@ std::uint64_t SdlPlatform::NowMs() const {
     return SDL_GetTicks64() - m_nStartTicks;
 }
 
-MessageBoxAnswer SdlPlatform::ShowMessageBox(std::string_view caption, std::string_view text,
-                                             MessageBoxButtons buttons) {
+MessageBoxAnswer SdlPlatform::PresentMessageBox(std::string_view caption, std::string_view text,
+                                                MessageBoxButtons buttons) {
     const std::string captionText(caption);
     const std::string bodyText(text);
     const SDL_MessageBoxButtonData okButtons[] = {
@@ -66,6 +68,10 @@ MessageBoxAnswer SdlPlatform::ShowMessageBox(std::string_view caption, std::stri
         return yesNo ? MessageBoxAnswer::Yes : MessageBoxAnswer::Ok;
     }
     return static_cast<MessageBoxAnswer>(pressed);
+}
+
+bool SdlPlatform::StartShellOpen(const std::string& address) {
+    return StartDetachedProcess({"xdg-open", address}).has_value();
 }
 
 void SdlPlatform::Run() {

@@ -1,5 +1,6 @@
 // The platform on a real desktop through SDL: the wall clock, a main loop
-// that sleeps until the next event or due timer, and native message boxes.
+// that sleeps until the next event or due timer, native message boxes, and
+// web addresses handed to xdg-open.
 #pragma once
 
 #include <memory>
@@ -22,8 +23,6 @@ public:
     bool IsHeadless() const override { return false; }
     std::uint64_t NowMs() const override;
     bool OpenAudio(std::string* error) override;
-    MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
-                                    MessageBoxButtons buttons) override;
     void Run() override;
     // Events go to the attached window, which reports closing to the game;
     // without one, closing ends the loop. Not owned: detach before it goes.
@@ -32,6 +31,11 @@ public:
     // The constructor is public for make_shared; use Create.
     struct Token {};
     explicit SdlPlatform(Token);
+
+protected:
+    MessageBoxAnswer PresentMessageBox(std::string_view caption, std::string_view text,
+                                       MessageBoxButtons buttons) override;
+    bool StartShellOpen(const std::string& address) override;
 
 private:
     std::uint64_t m_nStartTicks = 0;

@@ -1,0 +1,75 @@
+// The input-script format that --replay plays and --record writes: one
+// command a line, '#' starts a comment anywhere, blank lines are ignored,
+// words are separated by spaces or tabs and keywords match in any case.
+//
+//   wait MS                  advance the clock
+//   move X Y                 mouse moved to X 0..799, Y 0..599
+//   down X Y [left|right]    a button pressed
+//   up X Y                   the button released
+//   key esc | key C          Esc, or the one character C
+//   focus lost | focus gained
+//   answer ok|yes|no         the answer to the next message box
+//   choose PATH | cancel     the answer to the next file chooser (PATH is the rest of the line)
+//   shot FILE                the shown frame as PNG, FILE relative to the script's folder
+//   quit                     the main window closed as the player would
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace oppelby {
+
+enum class ReplayCommandKind { Wait, Move, Down, Up, Key, Focus, Answer, Choose, Shot, Quit };
+
+// Only the fields of the command's kind mean anything.
+struct ReplayCommand {
+    ReplayCommandKind kind = ReplayCommandKind::Quit;
+    std::uint32_t waitMs = 0;
+    int x = 0;
+    int y = 0;
+    bool rightButton = false;  // down
+    int character = 0;         // key; Esc is 27
+    bool gained = false;       // focus
+    MessageBoxAnswer answer = MessageBoxAnswer::Ok;
+    // choose: the file, nothing for cancel; shot: the file as written.
+    std::optional<std::string> path = std::nullopt;
+    int line = 0;  // 1-based line of the script, 0 when not read from one
+
+    static ReplayCommand Wait(std::uint32_t ms);
+    static ReplayCommand Move(int x, int y);
+    static ReplayCommand Down(int x, int y, bool rightButton = false);
+    static ReplayCommand Up(int x, int y);
+    static ReplayCommand Key(int character);
+    static ReplayCommand Focus(bool gained);
+    static ReplayCommand Answer(MessageBoxAnswer answer);
+    static ReplayCommand Choose(std::optional<std::string> path);
+    static ReplayCommand Shot(std::string file);
+    static ReplayCommand Quit();
+};
+
+struct ReplayScript {
+    // As given; problems name it and screenshots are relative to its folder.
+    std::filesystem::path file;
+    std::vector<ReplayCommand> commands;
+    // Every problem met, each "file:line: message". A script with any is not to be run.
+    std::vector<std::string> problems;
+};
+
+// A file that cannot be read is one problem (line 0).
+ReplayScript ReadReplayScript(const std::filesystem::path& file);
+ReplayScript ParseReplayScript(const std::filesystem::path& file,
+                               const std::vector<std::string>& lines);
+
+// The command as one script line, or nothing when the format cannot hold it
+// (a key that is blank, '#' or another control character than Esc, a path
+// with '#' or a line break or blanks at its ends, a shot file with blanks,
+// coordinates outside the game area).
+std::optional<std::string> FormatReplayCommand(const ReplayCommand& command);
+
+}  // namespace oppelby
