@@ -3,6 +3,48 @@
 #include <charconv>
 
 namespace oppelby {
+namespace {
+
+// The options that take a value, and where it goes.
+std::optional<std::string>* PathOption(CommandLine& options, const std::string& argument) {
+    if (argument == "--root") {
+        return &options.root;
+    }
+    if (argument == "--replay") {
+        return &options.replay;
+    }
+    if (argument == "--record") {
+        return &options.record;
+    }
+    if (argument == "--trace") {
+        return &options.trace;
+    }
+    if (argument == "--out") {
+        return &options.out;
+    }
+    return nullptr;
+}
+
+std::string Conflicts(const CommandLine& options) {
+    if (options.replay && !options.headless) {
+        return "--replay plays on the headless platform; add --headless";
+    }
+    if (options.record && options.headless) {
+        return "--record writes real play; it cannot be used with --headless";
+    }
+    if (options.walk && !options.out) {
+        return "--walk needs --out DIR for its pictures";
+    }
+    if (options.out && !options.walk) {
+        return "--out is the folder of --walk";
+    }
+    if (options.walk && (options.replay || options.record)) {
+        return "--walk cannot be combined with --replay or --record";
+    }
+    return {};
+}
+
+}  // namespace
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine options;
@@ -11,17 +53,20 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         const bool hasValue = at + 1 < arguments.size();
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--walk") {
+            options.walk = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
-        } else if (argument == "--root" || argument == "--seed") {
+        } else if (std::optional<std::string>* path = PathOption(options, argument)) {
+            if (!hasValue) {
+                return {std::nullopt, argument + " needs a value"};
+            }
+            *path = arguments[++at];
+        } else if (argument == "--seed") {
             if (!hasValue) {
                 return {std::nullopt, argument + " needs a value"};
             }
             const std::string& value = arguments[++at];
-            if (argument == "--root") {
-                options.root = value;
-                continue;
-            }
             std::uint64_t seed = 0;
             auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), seed);
             if (failure != std::errc() || end != value.data() + value.size()) {
@@ -32,15 +77,24 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option \"" + argument + "\""};
         }
     }
+    if (std::string conflict = Conflicts(options); !conflict.empty()) {
+        return {std::nullopt, conflict};
+    }
     return {options, ""};
 }
 
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName +
-           " [--root DIR] [--headless] [--seed N]\n"
-           "  --root DIR   play the title whose data lies in DIR (default: the program's folder)\n"
-           "  --headless   run without a display or sound device, on a virtual clock\n"
-           "  --seed N     use a fixed random seed\n";
+           " [--root DIR] [--headless] [--seed N] [--trace FILE]\n"
+           "       [--replay FILE | --record FILE | --walk --out DIR]\n"
+           "  --root DIR     play the title whose data lies in DIR (default: the program's "
+           "folder)\n"
+           "  --headless     run without a display or sound device, on a virtual clock\n"
+           "  --seed N       use a fixed random seed\n"
+           "  --trace FILE   write what happens (messages, screens, sounds, boxes) to FILE\n"
+           "  --replay FILE  play the input script FILE (with --headless)\n"
+           "  --record FILE  write the play as an input script to FILE\n"
+           "  --walk         draw every screen and save it as a picture in --out DIR\n";
 }
 
 }  // namespace oppelby

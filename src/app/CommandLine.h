@@ -2,6 +2,7 @@
 //   --root DIR   the data root (default: the program's folder)
 //   --headless   no display and no audio device; a virtual clock
 //   --seed N     a fixed random seed
+//   --trace FILE, --replay FILE, --record FILE, --walk --out DIR: the tooling
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,11 @@ struct CommandLine {
     std::optional<std::string> root;
     bool headless = false;
     std::optional<std::uint64_t> seed;
+    std::optional<std::string> trace;
+    std::optional<std::string> replay;
+    std::optional<std::string> record;
+    bool walk = false;
+    std::optional<std::string> out;
     bool help = false;
 };
 

@@ -5,14 +5,23 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/MainWindow.h"
 #include "app/ObjectTypes.h"
+#include "app/SettingsFiles.h"
 #include "core/RandomService.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/ProcessSettings.h"
 #include "data/TestingObject.h"
 #include "platform/Platform.h"
+#include "platform/TraceLog.h"
+#include "platform/headless/HeadlessGameWindow.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tools/ReplayDriver.h"
+#include "tools/ReplayRecorder.h"
+#include "tools/ScreenWalk.h"
 
 namespace oppelby {
 namespace {
@@ -41,6 +50,100 @@ std::shared_ptr<Platform> MakePlatform(bool headless) {
 void OpenEventLog() {
     g_ptrEventLog = std::make_shared<TestingObject>();
     g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+}
+
+// The start prompt's choice of "play" as it stands until the start windows
+// come: the settings as the prompt reads them, then the play button with the
+// age already asked.
+void ProcessGameState() {
+    ReadStartSettings();
+    SaveOptions();
+    if (g_bSafeMode) {
+        g_strDifficulty = "Easy";
+    }
+    g_bUseDirectX = true;
+    g_bFullScreen = true;
+}
+
+int Replay(const ReplayScript& script, const std::shared_ptr<Platform>& platform,
+           GameSession& session) {
+    auto& headless = static_cast<HeadlessPlatform&>(*platform);
+    auto& window = static_cast<HeadlessGameWindow&>(*session.Window());
+    const ReplayResult result = ReplayDriver(headless, window).Run(script);
+    for (const std::string& problem : result.problems) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    }
+    return result.problems.empty() ? 0 : 1;
+}
+
+int Walk(const CommandLine& options, GameSession& session) {
+    session.KeepSavedProgress();
+    const ScreenWalkResult result = WalkScreens(*session.Layer(), *options.out);
+    for (const std::string& problem : result.problems) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    }
+    return result.problems.empty() ? 0 : 1;
+}
+
+int PlayGame(const CommandLine& options, const std::shared_ptr<Platform>& platform) {
+    // A script with mistakes is refused before the game has started.
+    ReplayScript script;
+    if (options.replay) {
+        script = ReadReplayScript(*options.replay);
+        for (const std::string& problem : script.problems) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+        }
+        if (!script.problems.empty()) {
+            return 2;
+        }
+    }
+    if (options.trace) {
+        std::string error;
+        if (!OpenTraceLog(*options.trace, &error)) {
+            std::fprintf(stderr, "The trace %s cannot be written: %s\n", options.trace->c_str(),
+                         error.c_str());
+            return 2;
+        }
+    }
+    std::string audioError;
+    if (!platform->OpenAudio(&audioError)) {
+        ReportWarning("No sound device could be opened (" + audioError +
+                      "); the game runs silent.");
+    }
+    ProcessGameState();
+    GameSession session(MakeMainWindowFactory(platform));
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (options.record) {
+        std::string error;
+        recorder = ReplayRecorder::Create(*options.record, "marrowick --record", platform->NowMs(),
+                                          &error);
+        if (!recorder) {
+            std::fprintf(stderr, "The recording %s cannot be written: %s\n",
+                         options.record->c_str(), error.c_str());
+            return 2;
+        }
+        ReplayRecorder* writer = recorder.get();
+        session.SetInputObserver([writer, platform](const ReplayCommand& command) {
+            writer->Record(platform->NowMs(), command);
+        });
+    }
+    if (!session.StartGame()) {
+        return 1;
+    }
+    int status = 0;
+    if (options.walk) {
+        status = Walk(options, session);
+    } else if (options.replay) {
+        status = Replay(script, platform, session);
+    } else if (!platform->IsHeadless()) {
+        platform->Run();
+    }
+    // Without a script the headless game has no player: it starts and ends.
+    session.ExitGame();
+    if (recorder) {
+        recorder->Close();
+    }
+    return status;
 }
 
 }  // namespace
@@ -79,20 +182,11 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     SetDataRoot(root);
     RegisterAllObjectTypes();
     OpenEventLog();
-    std::string audioError;
-    if (!platform->OpenAudio(&audioError)) {
-        ReportWarning("No sound device could be opened (" + audioError +
-                      "); the game runs silent.");
-    }
-
-    // The game itself is driven by the platform's loop once there is a game to
-    // run; until then the program ends as soon as it has started.
-    platform->RequestQuit();
-    platform->Run();
-
+    const int status = PlayGame(options, platform);
+    CloseTraceLog();
     g_ptrEventLog.reset();
     InstallPlatform(nullptr);
-    return 0;
+    return status;
 }
 
 }  // namespace oppelby

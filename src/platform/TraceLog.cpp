@@ -63,8 +63,10 @@ void TraceEvent(std::string_view kind, std::string_view text) {
     line.reserve(line.size() + kind.size() + text.size() + 2);
     line.push_back(' ');
     line.append(kind);
-    line.push_back(' ');
-    AppendEscaped(line, text);
+    if (!text.empty()) {
+        line.push_back(' ');
+        AppendEscaped(line, text);
+    }
     trace->WriteLine(line);
 }
 

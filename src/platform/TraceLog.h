@@ -1,7 +1,8 @@
 // The deterministic trace of a run for golden end-to-end tests: one line per
-// event, "T KIND TEXT", T the platform clock's milliseconds (the virtual
-// clock when headless, so a replay traces the same every time). Each line
-// reaches the file as it is written, so a crash keeps every line before it.
+// event, "T KIND TEXT" ("T KIND" when there is no text), T the platform
+// clock's milliseconds (the virtual clock when headless, so a replay traces
+// the same every time). Each line reaches the file as it is written, so a
+// crash keeps every line before it.
 // Used from the one UI thread only.
 #pragma once
 

@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,8 +28,18 @@ TEST(CommandLine, ReadsTheKnownOptions) {
 
 TEST(CommandLine, RejectsWrongLinesWithAReason) {
     const Arguments wrong[] = {
-        {"--fullscreen"}, {"--root"},        {"--seed"}, {"--seed", "x"},
-        {"--seed", "-1"}, {"--seed", "12z"}, {"extra"},
+        {"--fullscreen"},
+        {"--root"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--seed", "-1"},
+        {"--seed", "12z"},
+        {"extra"},
+        {"--replay", "play.txt"},
+        {"--record", "play.txt", "--headless"},
+        {"--walk"},
+        {"--out", "shots"},
+        {"--walk", "--out", "shots", "--headless", "--replay", "p"},
     };
     for (const auto& arguments : wrong) {
         CommandLineParse parse = ParseCommandLine(arguments);
@@ -44,9 +56,32 @@ int RunGame(const std::string& arguments) {
 
 TEST(Program, StartsAndEndsCleanlyLeavingAnEmptyEventLog) {
     testing::TempDataRoot root;
+    root.CopyFixtureTree("title");
     root.WriteFile("general.txt", "stale line\r\n");
     EXPECT_EQ(RunGame("--headless --seed 1 --root " + root.Path().string()), 0);
     EXPECT_EQ(root.ReadFile("general.txt"), "");
+    EXPECT_EQ(root.ReadFile("GameRunning.txt"), "Off\r\n");
+}
+
+TEST(Program, AFolderWithoutATitleStartsReportsAndEnds) {
+    testing::TempDataRoot root;
+    EXPECT_EQ(RunGame("--headless --seed 1 --root " + root.Path().string()), 0);
+    EXPECT_THAT(root.ReadFile("general.txt"), ::testing::HasSubstr("no screen named"));
+    EXPECT_EQ(root.ReadFile("GameRunning.txt"), "Off\r\n");
+}
+
+TEST(Program, TheScreenWalkSavesEveryScreenAndLeavesTheProgress) {
+    testing::TempDataRoot root;
+    root.CopyFixtureTree("title");
+    root.WriteFile("userdata.txt", "begin\r\nend\r\n");
+    const std::string out = (root.Path() / "shots").string();
+    EXPECT_EQ(RunGame("--headless --walk --out " + out + " --root " + root.Path().string()), 0);
+    for (const char* screen : {"introscreen", "floor1hall1", "elevator", "reminderscreen3"}) {
+        EXPECT_TRUE(std::filesystem::exists(root.Path() / "shots" / (std::string(screen) + ".png")))
+            << screen;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root.Path() / "shots" / "tools.png"));
+    EXPECT_EQ(root.ReadFile("userdata.txt"), "begin\r\nend\r\n");
 }
 
 TEST(Program, AWrongCommandLineEndsWithStatusTwo) {

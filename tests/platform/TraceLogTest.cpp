@@ -33,7 +33,7 @@ TEST_F(TraceLogTest, WritesTimedLinesAtOnceWithLineBreaksEscaped) {
     EXPECT_EQ(Trace(),
               "0 msg toobj_doctor_wave\r\n"
               "250 msg one\\ntwo\\nthree\\nfour\\n\r\n"
-              "250 exit \r\n");
+              "250 exit\r\n");
 
     CloseTraceLog();
     EXPECT_FALSE(TraceLogIsOpen());
@@ -74,7 +74,7 @@ TEST_F(TraceLogTest, MessageBoxesAndShellAddressesAreTraced) {
               "0 msgbox Marrowick:Leave the game?\\nReally?\r\n"
               "40 shell https://example.org/marrowick?buy=now&x=1\r\n"
               "40 shell --help\r\n"
-              "40 shell \r\n");
+              "40 shell\r\n");
 }
 
 // The data's own path, without the temporary data root, keeps traces of

@@ -1,0 +1,146 @@
+// The running game on the headless platform with the small test title:
+// composing one frame of a busy screen (full background, 60 sprites, the tool
+// box and the cursors) against a plain copy of an 800 x 600 frame, start-up
+// from StartGame to the first frame, and one mouse move over the busy screen.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/GameSession.h"
+#include "app/MainWindow.h"
+#include "app/ObjectTypes.h"
+#include "data/DataFiles.h"
+#include "data/ProcessSettings.h"
+#include "objects/ObjectFactory.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessGameWindow.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSprites = 60;
+constexpr const char* kSpriteHeader = "\\Info\\floor1hall1\\door1obj.txt";
+
+// A copy of the test title in the temporary folder, so the game's writes
+// (settings, progress) never touch the repository.
+class TitleCopy {
+public:
+    TitleCopy()
+        : m_root(fs::temp_directory_path() / ("marrowick-bench-game-" + std::to_string(getpid()))) {
+        fs::remove_all(m_root);
+        fs::copy(fs::path(MARROWICK_FIXTURES_DIR) / "title", m_root, fs::copy_options::recursive);
+    }
+    ~TitleCopy() {
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+    const fs::path& Root() const { return m_root; }
+
+private:
+    fs::path m_root;
+};
+
+struct GameWorld {
+    GameWorld() {
+        oppelby::InstallPlatform(platform);
+        oppelby::SetDataRoot(title.Root());
+        oppelby::RegisterAllObjectTypes();
+        oppelby::g_strDifficulty = "Easy";
+        oppelby::g_nBitDepth = 32;
+    }
+    ~GameWorld() { oppelby::InstallPlatform(nullptr); }
+
+    std::shared_ptr<oppelby::HeadlessPlatform> platform =
+        std::make_shared<oppelby::HeadlessPlatform>();
+    TitleCopy title;
+};
+
+// The hall with the tool box in use and 60 more sprites spread over it.
+void MakeBusy(oppelby::GameSession& session) {
+    const std::shared_ptr<oppelby::GameLogicLayer>& layer = session.Layer();
+    layer->HandleMessage("cs_floor1hall1");
+    const oppelby::GameObjectPtr hall = layer->CurrentScreen();
+    for (int i = 0; i < kSprites; ++i) {
+        oppelby::GameObjectPtr sprite =
+            oppelby::CreateGameObject(oppelby::DataPath(kSpriteHeader), nullptr, hall);
+        if (!sprite) {
+            return;
+        }
+        sprite->SetObjectName("sprite" + std::to_string(i));
+        sprite->SetXpos(static_cast<std::int16_t>((i % 10) * 75));
+        sprite->SetYpos(static_cast<std::int16_t>((i / 10) * 80));
+        hall->AddChildObject(sprite);
+    }
+}
+
+void BM_ComposeBusyFrame(benchmark::State& state) {
+    GameWorld world;
+    oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
+    if (!session.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    MakeBusy(session);
+    for (auto _ : state) {
+        session.Layer()->drawDD();
+    }
+    session.KeepSavedProgress();
+    session.ExitGame();
+}
+BENCHMARK(BM_ComposeBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The floor under any frame: one plain copy of 800 x 600 pixels of 32 bits.
+void BM_CopyPlainFrame(benchmark::State& state) {
+    std::vector<std::uint32_t> from(800 * 600, 0x00336699);
+    std::vector<std::uint32_t> to(800 * 600);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyPlainFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StartGameToFirstFrame(benchmark::State& state) {
+    GameWorld world;
+    for (auto _ : state) {
+        oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
+        if (!session.StartGame()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        session.Layer()->draw();
+        state.PauseTiming();
+        session.KeepSavedProgress();
+        session.ExitGame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartGameToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MouseMoveOverBusyScreen(benchmark::State& state) {
+    GameWorld world;
+    oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
+    if (!session.StartGame()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    MakeBusy(session);
+    int step = 0;
+    for (auto _ : state) {
+        session.Layer()->MapMouseCoords(100 + step % 600, 100 + step % 400);
+        ++step;
+    }
+    session.KeepSavedProgress();
+    session.ExitGame();
+}
+BENCHMARK(BM_MouseMoveOverBusyScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The running game from start-up to shutdown: the start-up sequence that
+// builds it (settings, illness scripts, event log, graphics, global
+// references, the game logic layer), the main window's events handed to the
+// game logic, and the shutdown that takes it all down again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "logic/GameLogicLayer.h"
+#include "platform/GameWindow.h"
+#include "platform/Platform.h"
+#include "tools/ReplayScript.h"
+
+namespace oppelby {
+
+class GameSession {
+public:
+    // Makes the main window: keyed for the scaled full-screen back-end,
+    // otherwise the plain window; nothing, with error set, when it cannot.
+    using WindowFactory =
+        std::function<std::shared_ptr<GameWindow>(bool keyed, std::string* error)>;
+    // Told of every input event as a command of the input-script format.
+    using InputObserver = std::function<void(const ReplayCommand& command)>;
+
+    explicit GameSession(WindowFactory windowFactory);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // False when no window could be made at all; the message was shown.
+    bool StartGame();
+    // Ends the game after the event being handled: the platform's loop stops
+    // and the caller runs ExitGame.
+    void RequestExit();
+    // Writes "Off" to "GameRunning.txt", saves and releases everything. Runs once.
+    void ExitGame();
+
+    void SetInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
+    // For a screen walk: the progress is not saved at the end.
+    void KeepSavedProgress();
+
+    const std::shared_ptr<GameLogicLayer>& Layer() const { return m_ptrLayer; }
+    const std::shared_ptr<GameWindow>& Window() const { return m_ptrWindow; }
+    bool Started() const { return m_bStarted; }
+
+private:
+    bool InitGraphics();
+    void ConnectWindow();
+    void Observe(const ReplayCommand& command) const;
+    void OnActivation(bool active);
+
+    WindowFactory m_windowFactory;
+    InputObserver m_inputObserver;
+    std::shared_ptr<GameWindow> m_ptrWindow;
+    std::shared_ptr<GameLogicLayer> m_ptrLayer;
+    bool m_bDragging = false;
+    bool m_bStarted = false;
+    bool m_bExited = false;
+};
+
+}  // namespace oppelby
