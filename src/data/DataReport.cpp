@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 
 #include "data/TestingObject.h"
 
@@ -13,9 +14,18 @@ std::set<std::string>& ReportedProblems() {
     return reported;
 }
 
+DataProblemSink& Sink() {
+    static DataProblemSink sink;
+    return sink;
+}
+
 }  // namespace
 
 void ReportWarning(std::string_view message) {
+    if (Sink()) {
+        Sink()({}, 0, message);
+        return;
+    }
     // A file read in a loop must not fill the log with the same line.
     if (!ReportedProblems().emplace(message).second) {
         return;
@@ -28,6 +38,10 @@ void ReportWarning(std::string_view message) {
 }
 
 void ReportDataProblem(std::string_view file, int line, std::string_view message) {
+    if (Sink()) {
+        Sink()(file, line, message);
+        return;
+    }
     std::string text(file);
     if (line > 0) {
         text += ":" + std::to_string(line);
@@ -35,6 +49,14 @@ void ReportDataProblem(std::string_view file, int line, std::string_view message
     text += ": ";
     text += message;
     ReportWarning(text);
+}
+
+void SetDataProblemSink(DataProblemSink sink) {
+    Sink() = std::move(sink);
+}
+
+bool DataProblemsGoToSink() {
+    return static_cast<bool>(Sink());
 }
 
 void ResetReportedProblems() {

@@ -3,6 +3,7 @@
 // terminal before the log exists), each distinct report once per run.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,16 @@ inline constexpr short kWarningSeverity = 10;
 void ReportWarning(std::string_view message);
 // "file:line: message"; a line of 0 leaves the line out.
 void ReportDataProblem(std::string_view file, int line, std::string_view message);
+
+// The data checker takes every report for itself: the file (empty for a
+// warning that names none), the line (0 for none) and the message. While a
+// sink is set nothing reaches the event log or is remembered, and a data
+// error that would end the program is reported and loading goes on.
+using DataProblemSink =
+    std::function<void(std::string_view file, int line, std::string_view message)>;
+// An empty sink gives the reports back to the event log.
+void SetDataProblemSink(DataProblemSink sink);
+bool DataProblemsGoToSink();
 
 // Forgets which reports were made, so they are made again (a new run, a test).
 void ResetReportedProblems();

@@ -12,8 +12,6 @@
 namespace oppelby {
 namespace {
 
-constexpr std::string_view kScreensFile = "\\Info\\screens.txt";
-constexpr std::string_view kMusicFile = "\\info\\doodle.wma";
 constexpr std::int32_t kMusicVolume = -500;
 
 void TraceScreen(const GameObjectPtr& screen) {

@@ -23,6 +23,10 @@ struct AnimationFrame {
     // The object's size while this frame leads; 0 and 0 mean width and height.
     std::int32_t FrameSetWidth = 0;
     std::int32_t FrameSetHeight = 0;
+    // Where the frame was read: the frame file (a data path) and the line of
+    // its name, for problems found once the object is loaded.
+    std::string SourceFile;
+    int SourceLine = 0;
 };
 
 // A frame coordinate resolved against the object's coordinate.

@@ -101,6 +101,8 @@ AnimationFrame ReadFrameBlock(GameObject& object, std::string name,
                               std::string_view file, int nameLine) {
     AnimationFrame frame;
     frame.Name = std::move(name);
+    frame.SourceFile = file;
+    frame.SourceLine = nameLine;
     ReadRegionLine(object, lines[0], frame, file, nameLine + 1);
 
     const FrameCoordinate x = ParseFrameCoordinate(lines[1], true);
@@ -193,6 +195,10 @@ void ReadFrameFile(GameObject& object, std::string_view rootRelativePath) {
 }
 
 void EndProgramForDataError() {
+    // The data checker has the error from the message box and reads on.
+    if (DataProblemsGoToSink()) {
+        return;
+    }
     std::fflush(nullptr);
     std::exit(1);
 }

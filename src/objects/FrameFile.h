@@ -19,13 +19,15 @@ struct FrameCoordinate {
     NumberProblem problem = NumberProblem::None;  // the first part that was no clean number
 };
 
-// "stable+0" on an X line ends the program after telling the user.
+// "stable+0" on an X line ends the program after telling the user (see
+// EndProgramForDataError).
 FrameCoordinate ParseFrameCoordinate(std::string_view line, bool isXLine);
 
 // Reads the frames of a root-relative frame file into object.Frames().
 void ReadFrameFile(GameObject& object, std::string_view rootRelativePath);
 
-// Ends the program after a data error the engine cannot go on from.
+// Ends the program after a data error the engine cannot go on from; while
+// the data checker collects the reports, it returns and loading goes on.
 void EndProgramForDataError();
 
 }  // namespace oppelby

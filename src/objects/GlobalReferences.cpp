@@ -24,13 +24,6 @@ GameObjectPtr g_ptrGlobalCanvas;
 
 namespace {
 
-constexpr std::string_view kSoundStatesFile = "\\Info\\globalsoundstates.txt";
-constexpr std::string_view kScriptStatesFile = "\\Info\\globalscriptstates.txt";
-constexpr std::string_view kPicturesFile = "\\Info\\globalpictures.txt";
-constexpr std::string_view kGameObjectsFile = "\\Info\\globalgameobjects.txt";
-constexpr std::string_view kHotspotObjectsFile = "\\Info\\globalHotspotobjects.txt";
-constexpr std::string_view kCanvasBitmap = "\\Info\\GlobalReferences\\Canvas\\globalcanvas.bmp";
-
 // A record of a table file: its name line and the lines after it.
 struct Record {
     std::string name;

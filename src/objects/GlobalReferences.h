@@ -20,6 +20,15 @@ using ProgressTick = std::function<void()>;
 // The canvas object named "GlobalCanvas", or none.
 extern GameObjectPtr g_ptrGlobalCanvas;
 
+// The table files in "\Info\".
+inline constexpr std::string_view kSoundStatesFile = "\\Info\\globalsoundstates.txt";
+inline constexpr std::string_view kScriptStatesFile = "\\Info\\globalscriptstates.txt";
+inline constexpr std::string_view kPicturesFile = "\\Info\\globalpictures.txt";
+inline constexpr std::string_view kGameObjectsFile = "\\Info\\globalgameobjects.txt";
+inline constexpr std::string_view kHotspotObjectsFile = "\\Info\\globalHotspotobjects.txt";
+// The blank canvas the undo buffers are made from.
+inline constexpr std::string_view kCanvasBitmap =
+    "\\Info\\GlobalReferences\\Canvas\\globalcanvas.bmp";
 inline constexpr std::string_view kPenDataFile =
     "\\Info\\GlobalReferences\\Buttons\\Pens\\PenData.txt";
 inline constexpr std::string_view kStampDataFile =

@@ -1,8 +1,11 @@
 #include "objects/ObjectFactory.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/KeyedList.h"
 #include "core/TextCompare.h"
@@ -93,6 +96,28 @@ bool ReadObjectHeader(std::string_view path, ObjectHeader& header) {
     return true;
 }
 
+// The headers whose objects are being loaded, outermost first. A children
+// file that names an object above it would load it again without end.
+std::vector<std::filesystem::path>& HeadersInLoad() {
+    static std::vector<std::filesystem::path> headers;
+    return headers;
+}
+
+class HeaderInLoad {
+public:
+    explicit HeaderInLoad(std::filesystem::path header) {
+        HeadersInLoad().push_back(std::move(header));
+    }
+    ~HeaderInLoad() { HeadersInLoad().pop_back(); }
+    HeaderInLoad(const HeaderInLoad&) = delete;
+    HeaderInLoad& operator=(const HeaderInLoad&) = delete;
+};
+
+bool IsInLoad(const std::filesystem::path& header) {
+    const std::vector<std::filesystem::path>& headers = HeadersInLoad();
+    return std::find(headers.begin(), headers.end(), header) != headers.end();
+}
+
 GameObjectPtr CreateObjectOfType(std::string_view keyword) {
     if (EqualsIgnoreCase(keyword, kNoObjectKeyword)) {
         return nullptr;
@@ -114,6 +139,15 @@ void ClearObjectTypes() {
 GameObjectPtr CreateGameObject(std::string_view headerFilePath,
                                const std::shared_ptr<Surface>& drawingSurface,
                                const std::shared_ptr<ObjectParent>& parent) {
+    // The real file, so that spellings in other cases or through ".." are one header.
+    const Resolution real = ResolveDataPath(headerFilePath, FileAccess::Read);
+    if (real.Ok() && IsInLoad(real.path)) {
+        ReportDataProblem(headerFilePath, 0,
+                          "a children file names this object inside itself; it is not loaded "
+                          "there again");
+        return nullptr;
+    }
+    const HeaderInLoad inLoad(real.path);
     ObjectHeader header;
     if (!ReadObjectHeader(headerFilePath, header)) {
         return nullptr;

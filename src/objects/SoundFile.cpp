@@ -69,6 +69,16 @@ void ReadSoundFile(GameObject& object, std::string_view rootRelativePath) {
             sound->SetParent(std::static_pointer_cast<SoundOwner>(object.shared_from_this()));
             sound->Initialize(DataPath(object.LoadCurrentDirectory(soundFile)), false);
             sound->SetLoopState(lines[1]);
+            // The game plays on without it; the sound state stays, silent.
+            if (TrimSpaces(soundFile).empty()) {
+                if (!cutOff) {
+                    ReportDataProblem(path, nameLine + 1,
+                                      "the sound \"" + name + "\" names no file");
+                }
+            } else if (!sound->IsAvailable()) {
+                ReportDataProblem(path, nameLine + 1,
+                                  "the sound file " + sound->Sound + " does not exist");
+            }
             if (OptionsLoad(lines[2])) {
                 sound->LoadSound();
             }

@@ -73,6 +73,12 @@ void CheckStateNames(GameObject& object, std::string_view stateFile) {
                                   " names the animation state \"" + animation +
                                   "\", which it does not have");
         }
+        const std::string& script = state.ScriptState;
+        if (!IsWord(script, "nothing") && !object.ScriptStates().Contains(script)) {
+            ReportDataProblem(stateFile, 0,
+                              "the state \"" + state.Name + "\" of " + object.ObjectName() +
+                                  " names the script \"" + script + "\", which it does not have");
+        }
     }
 }
 

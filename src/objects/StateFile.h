@@ -13,7 +13,8 @@ class GameObject;
 // object's states in file order.
 void ReadStateFile(GameObject& object, std::string_view rootRelativePath);
 
-// Reports states naming a sound or animation state the object does not have.
+// Reports states naming a sound state, animation state or script the object
+// does not have.
 void CheckStateNames(GameObject& object, std::string_view stateFile);
 
 }  // namespace oppelby

@@ -78,6 +78,8 @@ bool Command::ParseStatement(ParseRun& run, int& position, std::string& context,
                                " deep; the rest of the script is not read");
         return false;
     }
+    m_strFile = run.At(position).file;
+    m_nLine = run.At(position).line;
     if (Holds(context, "bool")) {
         ParseBranch(run, position, context, depth);
         return true;

@@ -20,6 +20,10 @@ public:
     // An action's whole line, or a branch's condition; empty for "begin" and "if".
     std::string m_strLine;
     std::vector<std::shared_ptr<Command>> m_ptrChildCommands;
+    // Where the statement begins: a data path and its 1-based line, so that
+    // what is found in the tree later can be reported where the author wrote it.
+    std::string m_strFile;
+    int m_nLine = 0;
 
     // Parses one statement starting at the 1-based line position and leaves
     // position on its last line. context tells a statement that an enclosing
