@@ -41,6 +41,10 @@ std::string Conflicts(const CommandLine& options) {
     if (options.walk && (options.replay || options.record)) {
         return "--walk cannot be combined with --replay or --record";
     }
+    if (options.checkData && (options.replay || options.record || options.walk || options.trace)) {
+        return "--check-data only reads the data; it takes no --replay, --record, --walk or "
+               "--trace";
+    }
     return {};
 }
 
@@ -55,6 +59,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--walk") {
             options.walk = true;
+        } else if (argument == "--check-data") {
+            options.checkData = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (std::optional<std::string>* path = PathOption(options, argument)) {
@@ -86,7 +92,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName +
            " [--root DIR] [--headless] [--seed N] [--trace FILE]\n"
-           "       [--replay FILE | --record FILE | --walk --out DIR]\n"
+           "       [--replay FILE | --record FILE | --walk --out DIR | --check-data]\n"
            "  --root DIR     play the title whose data lies in DIR (default: the program's "
            "folder)\n"
            "  --headless     run without a display or sound device, on a virtual clock\n"
@@ -94,7 +100,9 @@ std::string UsageText(const std::string& programName) {
            "  --trace FILE   write what happens (messages, screens, sounds, boxes) to FILE\n"
            "  --replay FILE  play the input script FILE (with --headless)\n"
            "  --record FILE  write the play as an input script to FILE\n"
-           "  --walk         draw every screen and save it as a picture in --out DIR\n";
+           "  --walk         draw every screen and save it as a picture in --out DIR\n"
+           "  --check-data   read the whole title without playing it and list what is wrong\n"
+           "                 with its data as file:line: message (exit status 1 when any)\n";
 }
 
 }  // namespace oppelby

@@ -3,6 +3,7 @@
 //   --headless   no display and no audio device; a virtual clock
 //   --seed N     a fixed random seed
 //   --trace FILE, --replay FILE, --record FILE, --walk --out DIR: the tooling
+//   --check-data  report what is wrong with the title's data, and end
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct CommandLine {
     std::optional<std::string> replay;
     std::optional<std::string> record;
     bool walk = false;
+    bool checkData = false;
     std::optional<std::string> out;
     bool help = false;
 };

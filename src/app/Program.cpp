@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessGameWindow.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tools/DataCheck.h"
 #include "tools/ReplayDriver.h"
 #include "tools/ReplayRecorder.h"
 #include "tools/ScreenWalk.h"
@@ -83,6 +84,14 @@ int Walk(const CommandLine& options, GameSession& session) {
         std::fprintf(stderr, "%s\n", problem.c_str());
     }
     return result.problems.empty() ? 0 : 1;
+}
+
+// Reads the title on a headless platform of its own; no event log, nothing written.
+int CheckData(const std::filesystem::path& root) {
+    RegisterAllObjectTypes();
+    const DataCheckResult result = CheckTitleData(root);
+    std::fputs(FormatDataCheckReport(result).c_str(), stdout);
+    return result.ExitStatus();
 }
 
 int PlayGame(const CommandLine& options, const std::shared_ptr<Platform>& platform) {
@@ -172,6 +181,9 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     }
     if (options.seed) {
         Random().FixSeed(*options.seed);
+    }
+    if (options.checkData) {
+        return CheckData(root);
     }
 
     std::shared_ptr<Platform> platform = MakePlatform(options.headless);

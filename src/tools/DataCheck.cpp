@@ -1,0 +1,282 @@
+#include "tools/DataCheck.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "core/TextCompare.h"
+#include "data/DataFiles.h"
+#include "data/DataReport.h"
+#include "data/PathTokens.h"
+#include "data/ProcessSettings.h"
+#include "logic/GameLogicLayer.h"
+#include "logic/ScreenKeeper.h"
+#include "objects/GlobalReferences.h"
+#include "objects/GlobalTables.h"
+#include "objects/IllnessScripts.h"
+#include "objects/ObjectFactory.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "render/GraphicsMode.h"
+#include "script/ScriptFile.h"
+#include "script/ScriptState.h"
+#include "tools/DataCheckObjects.h"
+
+namespace oppelby {
+namespace {
+
+// The role model of the start's side window, when the title has one.
+constexpr std::string_view kRoleModelFile = "\\Info\\rolemodel\\patientobj.txt";
+// What the game logic asks for by name.
+constexpr std::array<std::string_view, 3> kNeededScreens = {"introscreen", "tools", "cursors"};
+constexpr std::string_view kFirstPointer = "handcursor";
+
+struct IllnessScriptVersion {
+    std::string_view suffix;
+    std::string_view difficulties;
+};
+constexpr std::array<IllnessScriptVersion, 2> kIllnessScriptVersions = {{
+    {"safemode.txt", "\"Easy\""},
+    {"normalmode.txt", "\"Normal\" and \"Hard\""},
+}};
+
+// The top of every tree the check loads: what loading sends up goes nowhere.
+class SilentTop : public ObjectParent {
+public:
+    bool IsGameLogicLayer() const override { return true; }
+    void HandleMessage(const std::string&, const GameObjectPtr&, bool&, bool&) override {}
+};
+
+// The process-wide settings a check changes, as they were before it.
+class SavedSettings {
+public:
+    SavedSettings()
+        : m_ptrPlatform(SharedPlatform()),
+          m_strRoot(g_strAppPath),
+          m_bUseDirectX(g_bUseDirectX),
+          m_format(g_backSurfaceFormat),
+          m_scales(g_backSurfaceScales),
+          m_nColorKey(g_nColorKey) {}
+    ~SavedSettings() {
+        SetDataProblemSink({});
+        InstallPlatform(m_ptrPlatform);
+        if (m_strRoot.empty()) {
+            g_strAppPath.clear();
+        } else {
+            SetDataRoot(m_strRoot);
+        }
+        g_bUseDirectX = m_bUseDirectX;
+        g_backSurfaceFormat = m_format;
+        g_backSurfaceScales = m_scales;
+        g_nColorKey = m_nColorKey;
+    }
+    SavedSettings(const SavedSettings&) = delete;
+    SavedSettings& operator=(const SavedSettings&) = delete;
+
+private:
+    std::shared_ptr<Platform> m_ptrPlatform;
+    std::string m_strRoot;
+    bool m_bUseDirectX;
+    PixelFormat m_format;
+    PixelFormatScales m_scales;
+    std::uint32_t m_nColorKey;
+};
+
+// One check of one title: the reading in the order the start-up reads, each
+// part a unit that takes the reports naming no file.
+class TitleCheck {
+public:
+    // The data root is set already.
+    explicit TitleCheck(DataCheckCollector& collector)
+        : m_collector(collector), m_checks(m_keeper) {
+        InstallPlatform(m_ptrPlatform);
+        // The full-screen back-end: pictures keyed, global pictures shared.
+        g_bUseDirectX = true;
+        SetBackSurfaceDepth(32);
+        ReleaseGlobalReferences();
+        g_colAnimatedObjects.Clear();
+        SetDataProblemSink([this](std::string_view file, int line, std::string_view message) {
+            m_collector.Report(file, line, message);
+        });
+        m_ptrSurface = Surface::Create(800, 600, g_backSurfaceFormat);
+    }
+    ~TitleCheck() {
+        m_keeper.Release();
+        ReleaseGlobalReferences();
+        g_colAnimatedObjects.Clear();
+        PassOnMessageBoxes();
+        SetDataProblemSink({});
+    }
+    TitleCheck(const TitleCheck&) = delete;
+    TitleCheck& operator=(const TitleCheck&) = delete;
+
+    void Run() {
+        ReadGlobalReferences();
+        Unit(GameLogicLayer::kScreensFile, [this] {
+            m_keeper.InitializeScreenKeeper(GameLogicLayer::kScreensFile, m_ptrTop, m_ptrSurface);
+            CheckNeededNames();
+        });
+        Unit(kGameObjectsFile, [this] {
+            m_checks.CheckGlobalObjects();
+            m_checks.CheckGlobalPicturesAndSounds();
+        });
+        for (const auto& entry : m_keeper.ScreenInfos()) {
+            const std::string header = entry.value.m_strScreenFilePath;
+            Unit(header, [this, &header] { CheckObjectFile(header, m_ptrTop); });
+        }
+        if (FileExists(DataPath(kRoleModelFile))) {
+            Unit(kRoleModelFile, [this] { CheckObjectFile(kRoleModelFile, nullptr); });
+        }
+        Unit(GameLogicLayer::kMusicFile, [this] { CheckMusic(); });
+        Unit(kIllnessScriptFolder, [this] { CheckIllnessScriptVersions(); });
+    }
+
+private:
+    template <typename Read>
+    void Unit(std::string_view file, const Read& read) {
+        PassOnMessageBoxes();
+        m_collector.BeginUnit(DataPath(file));
+        read();
+        PassOnMessageBoxes();
+    }
+
+    // In the order of LoadGlobalReferences, one unit for each list.
+    void ReadGlobalReferences() {
+        Unit(kSoundStatesFile, [] { LoadGlobalSoundStates({}); });
+        Unit(kScriptStatesFile, [] { LoadGlobalScripts(); });
+        Unit(kPicturesFile, [] { LoadGlobalPictures(); });
+        Unit(kCanvasBitmap, [] { LoadUndoBuffers(); });
+        Unit(kPenDataFile, [] { LoadPenTextures(kPenDataFile); });
+        Unit(kStampDataFile, [] { LoadPenTextures(kStampDataFile); });
+        Unit(kGameObjectsFile,
+             [this] { LoadGlobalObjects(kGameObjectsFile, m_ptrSurface, m_ptrTop, {}); });
+        g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
+        Unit(kHotspotObjectsFile,
+             [this] { LoadGlobalObjects(kHotspotObjectsFile, m_ptrSurface, m_ptrTop, {}); });
+    }
+
+    void CheckNeededNames() {
+        for (std::string_view screen : kNeededScreens) {
+            if (!m_keeper.DoesScreenExist(screen)) {
+                ReportDataProblem(
+                    DataPath(GameLogicLayer::kScreensFile), 0,
+                    "no screen is named \"" + std::string(screen) + "\", which the game shows");
+            }
+        }
+        if (!FindGlobalObject(kFirstPointer)) {
+            ReportDataProblem(DataPath(kGameObjectsFile), 0,
+                              "no global object is named \"" + std::string(kFirstPointer) +
+                                  "\", the pointer the game starts with");
+        }
+    }
+
+    void CheckObjectFile(std::string_view header, const std::shared_ptr<ObjectParent>& parent) {
+        const GameObjectPtr object = CreateGameObject(DataPath(header), m_ptrSurface, parent);
+        if (object) {
+            m_checks.CheckTree(object);
+            object->Release(false);
+        }
+    }
+
+    void CheckMusic() {
+        const std::string music = DataPath(GameLogicLayer::kMusicFile);
+        if (FileExists(music)) {
+            m_checks.CheckSoundFile(music);
+        } else {
+            ReportDataProblem(music, 0,
+                              "the title music does not exist; the game plays without it");
+        }
+    }
+
+    // Start-up copies one version over each plain script, which therefore
+    // need not exist yet; the versions must.
+    void CheckIllnessScriptVersions() {
+        const auto resolveSubscript = [](std::string_view path) {
+            return ResolvePathTokens(kIllnessScriptFolder, path);
+        };
+        for (std::string_view stem : kIllnessScriptStems) {
+            const std::string plain = std::string(kIllnessScriptFolder) + std::string(stem);
+            for (const IllnessScriptVersion& version : kIllnessScriptVersions) {
+                const std::string file = plain + std::string(version.suffix);
+                if (!FileExists(DataPath(file))) {
+                    ReportDataProblem(DataPath(file), 0,
+                                      "the file does not exist: start-up has no version for " +
+                                          std::string(version.difficulties) + " to copy over " +
+                                          plain + ".txt");
+                    continue;
+                }
+                ScriptState script;
+                script.Parse(ReadScriptFile(file, resolveSubscript));
+                m_checks.CheckLooseScript(script);
+            }
+        }
+    }
+
+    // A plain illness script that start-up has not made yet is not missing.
+    bool NamesMissingPlainIllnessScript(std::string_view text) const {
+        constexpr std::string_view kBefore = "File ";
+        constexpr std::string_view kAfter = " not found";
+        if (!text.starts_with(kBefore) || !text.ends_with(kAfter) ||
+            text.size() < kBefore.size() + kAfter.size()) {
+            return false;
+        }
+        const std::string file = m_collector.RootRelative(
+            text.substr(kBefore.size(), text.size() - kBefore.size() - kAfter.size()));
+        for (std::string_view stem : kIllnessScriptStems) {
+            if (EqualsIgnoreCase(file,
+                                 std::string(kIllnessScriptFolder) + std::string(stem) + ".txt")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void PassOnMessageBoxes() {
+        const auto& boxes = m_ptrPlatform->ShownMessageBoxes();
+        for (; m_nBoxesPassedOn < boxes.size(); ++m_nBoxesPassedOn) {
+            const std::string text = boxes[m_nBoxesPassedOn].text;
+            if (!NamesMissingPlainIllnessScript(text)) {
+                m_collector.MessageBoxShown(text);
+            }
+        }
+    }
+
+    DataCheckCollector& m_collector;
+    std::shared_ptr<HeadlessPlatform> m_ptrPlatform = std::make_shared<HeadlessPlatform>();
+    std::shared_ptr<ObjectParent> m_ptrTop = std::make_shared<SilentTop>();
+    std::shared_ptr<Surface> m_ptrSurface;
+    ScreenKeeper m_keeper;
+    DataCheckObjects m_checks;
+    std::size_t m_nBoxesPassedOn = 0;
+};
+
+}  // namespace
+
+DataCheckResult CheckTitleData(const std::filesystem::path& root) {
+    const SavedSettings saved;
+    SetDataRoot(root);
+    DataCheckCollector collector(g_strAppPath);
+    {
+        TitleCheck check(collector);
+        check.Run();
+    }
+    return DataCheckResult{collector.Problems()};
+}
+
+std::string FormatDataCheckReport(const DataCheckResult& result) {
+    std::string text;
+    for (const DataProblem& problem : result.problems) {
+        text += problem.file + ":" + std::to_string(problem.line) + ": " + problem.message + "\n";
+    }
+    const std::size_t count = result.problems.size();
+    if (count == 0) {
+        text += "The data check found no problems.\n";
+    } else {
+        text += "The data check found " + std::to_string(count) +
+                (count == 1 ? " problem.\n" : " problems.\n");
+    }
+    return text;
+}
+
+}  // namespace oppelby

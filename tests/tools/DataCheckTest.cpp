@@ -1,0 +1,380 @@
+// The data checker on the fixture title: clean as it stands, each small
+// damage reported where the author can find it, nothing written into the
+// data folder, and no data at all that makes it crash.
+#include "tools/DataCheck.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include "app/CommandLine.h"
+#include "app/ObjectTypes.h"
+#include "data/DataReport.h"
+#include "data/ProcessSettings.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/TempDataRoot.h"
+
+namespace oppelby {
+namespace {
+
+using testing::TempDataRoot;
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> ProblemLines(const DataCheckResult& result) {
+    std::vector<std::string> lines = Lines(FormatDataCheckReport(result));
+    lines.pop_back();  // the summary
+    return lines;
+}
+
+// Every file under the root with its bytes.
+std::map<std::string, std::string> Snapshot(const TempDataRoot& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root.Path())) {
+        if (entry.is_regular_file()) {
+            const std::string relative = fs::relative(entry.path(), root.Path()).string();
+            files[relative] = root.ReadFile(relative);
+        }
+    }
+    return files;
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments) {
+    ProgramRun run;
+    const std::string command = std::string(MARROWICK_EXECUTABLE) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        run.output.append(buffer, got);
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A copy of the fixture title, with the small edits the damages make.
+class TitleCopy {
+public:
+    TitleCopy() { m_root.CopyFixtureTree("title"); }
+
+    const fs::path& Path() const { return m_root.Path(); }
+    const TempDataRoot& Root() const { return m_root; }
+
+    // Replaces the first occurrence of a text in a file.
+    void Replace(const std::string& file, const std::string& from, const std::string& to) const {
+        std::string bytes = m_root.ReadFile(file);
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " in " << file;
+        m_root.WriteFile(file, bytes.replace(at, from.size(), to));
+    }
+    void Append(const std::string& file, const std::string& text) const {
+        m_root.WriteFile(file, m_root.ReadFile(file) + text);
+    }
+    void Write(const std::string& file, const std::string& bytes) const {
+        m_root.WriteFile(file, bytes);
+    }
+    void Delete(const std::string& file) const { ASSERT_TRUE(fs::remove(m_root.Path() / file)); }
+
+private:
+    TempDataRoot m_root;
+};
+
+class DataCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterAllObjectTypes(); }
+};
+
+TEST_F(DataCheckTest, TheFixtureTitleIsCleanAndStaysUntouched) {
+    const TitleCopy title;
+    const auto before = Snapshot(title.Root());
+    const std::string rootBefore = g_strAppPath;
+    Platform* platformBefore = &CurrentPlatform();
+
+    const DataCheckResult result = CheckTitleData(title.Path());
+
+    EXPECT_THAT(ProblemLines(result), ::testing::IsEmpty());
+    EXPECT_EQ(result.ExitStatus(), 0);
+    EXPECT_EQ(FormatDataCheckReport(result), "The data check found no problems.\n");
+    EXPECT_EQ(Snapshot(title.Root()), before);
+    EXPECT_EQ(g_strAppPath, rootBefore);
+    EXPECT_EQ(&CurrentPlatform(), platformBefore);
+    EXPECT_FALSE(DataProblemsGoToSink());
+}
+
+TEST(DataCheckProgram, ChecksTheTitleWithoutWritingAnything) {
+    const TitleCopy title;
+    const auto before = Snapshot(title.Root());
+    const ProgramRun clean = RunProgram("--check-data --root " + title.Path().string());
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.output, "The data check found no problems.\n");
+    EXPECT_EQ(Snapshot(title.Root()), before);
+
+    title.Delete("Info/introscreen/playbutton.bmp");
+    const ProgramRun broken = RunProgram("--check-data --root " + title.Path().string());
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.output,
+              "\\Info\\introscreen\\introscreenobj.txt:0: The picture "
+              "\\Info\\introscreen\\playbutton.bmp does not exist\n"
+              "The data check found 1 problem.\n");
+}
+
+TEST(DataCheckCommandLine, TakesOnlyTheDataRoot) {
+    CommandLineParse parse = ParseCommandLine({"--check-data", "--root", "/data"});
+    ASSERT_TRUE(parse.options);
+    EXPECT_TRUE(parse.options->checkData);
+    EXPECT_FALSE(ParseCommandLine({"--root", "/data"}).options->checkData);
+    for (const char* other : {"--walk", "--trace", "--replay", "--record"}) {
+        EXPECT_FALSE(ParseCommandLine({"--check-data", "--headless", other, "x"}).options) << other;
+    }
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(const TitleCopy&)> apply;
+    const char* expected;  // the start of one line of the report
+};
+
+TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
+    const std::string playbutton = "Info/introscreen/playbutton";
+    const std::string click = playbutton + "click.txt";
+    const std::string frames = playbutton + "frames.txt";
+    const std::string scripts = "Info/GlobalReferences/scripts/";
+    const Damage damages[] = {
+        {"a picture deleted", [&](const TitleCopy& t) { t.Delete(playbutton + ".bmp"); },
+         "\\Info\\introscreen\\introscreenobj.txt:0: The picture "
+         "\\Info\\introscreen\\playbutton.bmp does not exist"},
+        {"a picture that is no bitmap",
+         [&](const TitleCopy& t) { t.Write(playbutton + ".bmp", "GIF89a"); },
+         "\\Info\\introscreen\\playbutton.bmp:0: the picture is not a Windows bitmap"},
+        {"a state naming a missing animation state",
+         [](const TitleCopy& t) {
+             t.Replace("Info/GlobalReferences/Doctor/doctorstates.txt", "stand\r\n", "sit\r\n");
+         },
+         "\\Info\\GlobalReferences\\Doctor\\doctorstates.txt:0: the state \"default\" of doctor "
+         "names the animation state \"sit\", which it does not have"},
+        {"a state naming a missing script",
+         [](const TitleCopy& t) {
+             t.Replace("Info/Common/clickstates.txt", "click\r\n", "clack\r\n");
+         },
+         "\\Info\\Common\\clickstates.txt:0: the state \"default\" of playbutton names the script "
+         "\"clack\", which it does not have"},
+        {"a frame outside its sheet",
+         [&](const TitleCopy& t) { t.Replace(frames, "virtual", "nothing"); },
+         "\\Info\\introscreen\\playbuttonframes.txt:1: the frame \"solid\" (200 x 100 at 0, 0) "
+         "reaches outside its picture of 1 x 1 pixels"},
+        {"stable+0 on an X line",
+         [&](const TitleCopy& t) { t.Replace(frames, "stable", "stable+0"); },
+         "\\Info\\introscreen\\introscreenobj.txt:0: Error: Cannot have the line 'stable+0'"},
+        {"cs_ to a screen that does not exist",
+         [&](const TitleCopy& t) { t.Replace(click, "cs_floor1hall1", "cs_floor9hall9"); },
+         "\\Info\\introscreen\\playbuttonclick.txt:4: \"cs_floor9hall9\" changes to the screen "
+         "\"floor9hall9\", which the screens file does not name"},
+        {"toscreen_ to a screen that does not exist",
+         [&](const TitleCopy& t) {
+             t.Replace(click, "cs_floor1hall1", "toscreen_hall9_showobj_x");
+         },
+         "\\Info\\introscreen\\playbuttonclick.txt:4: \"toscreen_hall9_showobj_x\" is sent to the "
+         "screen \"hall9\", which the screens file does not name"},
+        {"a pointer that is no global object",
+         [&](const TitleCopy& t) { t.Replace(click, "cs_floor1hall1", "cursor_magnifier"); },
+         "\\Info\\introscreen\\playbuttonclick.txt:4: \"cursor_magnifier\" asks for the global "
+         "object \"magnifiercursor\""},
+        {"a doctor's state that does not exist",
+         [&](const TitleCopy& t) {
+             t.Replace(click, "cs_floor1hall1", "toobj_doctor_runstate_dance");
+         },
+         "\\Info\\introscreen\\playbuttonclick.txt:4: \"toobj_doctor_runstate_dance\" names the "
+         "state \"dance\", which the doctor does not have"},
+        {"a change to a state the object lacks",
+         [&](const TitleCopy& t) { t.Replace(click, "mtp cs_floor1hall1", "change open"); },
+         "\\Info\\introscreen\\playbuttonclick.txt:4: \"change open\" names the state \"open\", "
+         "which playbutton does not have"},
+        {"a script block never closed",
+         [&](const TitleCopy& t) { t.Replace(click, "endif\r\nend\r\n", "endif\r\n"); },
+         "\\Info\\introscreen\\playbuttonclick.txt:1: the script ends before the block begun here "
+         "is closed by \"end\""},
+        {"a bad number",
+         [](const TitleCopy& t) {
+             t.Replace("Info/introscreen/introscreenobj.txt", "800", "80000");
+         },
+         "\\Info\\introscreen\\introscreenobj.txt:5: \"80000\" is beyond -32768..32767"},
+        {"a duplicate child name",
+         [](const TitleCopy& t) {
+             t.Append("Info/introscreen/children.txt", "<CurrentDirectory>\\playbuttonobj.txt\r\n");
+         },
+         "\\Info\\introscreen\\children.txt:2: a second child is named \"playbutton\""},
+        {"a children file naming its own screen",
+         [](const TitleCopy& t) {
+             t.Append("Info/introscreen/children.txt",
+                      "\\Info\\introscreen\\introscreenobj.txt\r\n");
+         },
+         "\\Info\\introscreen\\introscreenobj.txt:0: a children file names this object inside "
+         "itself"},
+        {"a missing global object",
+         [](const TitleCopy& t) {
+             t.Replace("Info/floor1hall1/children.txt", "GlobalObject_doctor",
+                       "GlobalObject_doktor");
+         },
+         "\\Info\\floor1hall1\\children.txt:5: no global object is named by "
+         "\"GlobalObject_doktor\""},
+        {"a missing global picture",
+         [](const TitleCopy& t) {
+             t.Replace("Info/Common/whiteanim.txt", "globalpicture_whitebutton",
+                       "globalpicture_blackbutton");
+         },
+         "\\Info\\floor1door1\\floor1door1obj.txt:0: No global picture is named blackbutton"},
+        {"a missing global sound",
+         [](const TitleCopy& t) {
+             t.Replace("Info/elevator/elevatorsounds.txt", "elevatorhum", "elevatorhumm");
+         },
+         "\\Info\\elevator\\elevatorsounds.txt:1: no global sound is named \"elevatorhumm\""},
+        {"a missing global script",
+         [](const TitleCopy& t) {
+             t.Replace("Info/GlobalReferences/Tools/toolscripts.txt", "toolpick", "toolpeck");
+         },
+         "\\Info\\GlobalReferences\\Tools\\toolscripts.txt:1: there is no global script "
+         "\"toolpeck\""},
+        {"a missing file", [](const TitleCopy& t) { t.Delete("Info/introscreen/screendata.txt"); },
+         "\\Info\\introscreen\\introscreenobj.txt:0: File \\Info\\introscreen\\screendata.txt not "
+         "found"},
+        {"a cut-off file",
+         [](const TitleCopy& t) {
+             t.Write("Info/introscreen/screendata.txt", "\\Info\\Common\\plainstates.txt\r\n");
+         },
+         "\\Info\\introscreen\\screendata.txt:2: the object data file ends before its five lines"},
+        {"a header the screens file names twice",
+         [](const TitleCopy& t) {
+             t.Append("Info/screens.txt", "\\Info\\introscreen\\introscreenobj.txt\r\n");
+         },
+         "\\Info\\screens.txt:11: a second screen is named \"introscreen\""},
+        {"a missing object sound",
+         [](const TitleCopy& t) {
+             t.Delete("Info/GlobalReferences/Doctor/sounds/helpelevator.wma");
+         },
+         "\\Info\\GlobalReferences\\Doctor\\doctorsounds.txt:14: the sound file "
+         "\\Info\\GlobalReferences\\Doctor\\sounds\\helpelevator.wma does not exist"},
+        {"a sound that is not audio",
+         [](const TitleCopy& t) {
+             t.Write("Info/GlobalReferences/Doctor/sounds/toomany.wma", "not a sound");
+         },
+         "\\Info\\GlobalReferences\\Doctor\\sounds\\toomany.wma:0: the sound cannot be played: "},
+        {"a global sound that is not audio",
+         [](const TitleCopy& t) {
+             t.Write("Info/GlobalReferences/Sounds/fanfare.wma", std::string(64, 'x'));
+         },
+         "\\Info\\GlobalReferences\\Sounds\\fanfare.wma:0: the sound cannot be played: "},
+        {"a missing safemode version",
+         [&](const TitleCopy& t) {
+             t.Delete(scripts + "CatHatBobblerpatientillnessstatesafemode.txt");
+         },
+         "\\Info\\GlobalReferences\\scripts\\CatHatBobblerpatientillnessstatesafemode.txt:0: the "
+         "file does not exist: start-up has no version for \"Easy\" to copy over "
+         "\\Info\\GlobalReferences\\scripts\\CatHatBobblerpatientillnessstate.txt"},
+        {"a malformed illness script version",
+         [&](const TitleCopy& t) {
+             t.Write(scripts + "DogCollarShooterpatientillnessstatenormalmode.txt",
+                     "begin\r\nchange normal\r\n");
+         },
+         "\\Info\\GlobalReferences\\scripts\\DogCollarShooterpatientillnessstatenormalmode.txt:1: "
+         "the script ends before the block"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const TitleCopy title;
+        damage.apply(title);
+        const DataCheckResult result = CheckTitleData(title.Path());
+        EXPECT_EQ(result.ExitStatus(), 1);
+        EXPECT_THAT(ProblemLines(result),
+                    ::testing::Contains(::testing::StartsWith(damage.expected)));
+    }
+}
+
+// Start-up writes them from their versions; an object may name one already.
+TEST_F(DataCheckTest, ThePlainIllnessScriptsNeedNotExistYet) {
+    const TitleCopy title;
+    title.Replace("Info/GlobalReferences/Tools/toolscripts.txt", "globalscript_toolpick\r\n-",
+                  "globalscript_toolpick\r\n-\r\n-\r\nillness\r\n"
+                  "<GlobalDirectory>\\scripts\\CatHatBobblerpatientillnessstate.txt");
+    EXPECT_THAT(ProblemLines(CheckTitleData(title.Path())), ::testing::IsEmpty());
+}
+
+// Damaged copies of the fixture title, made with a fixed seed: cut files,
+// swapped lines and flipped bytes. The checker must end every time.
+TEST_F(DataCheckTest, NoDataMakesItCrash) {
+    std::vector<std::string> files;
+    for (const auto& entry : Snapshot(TitleCopy().Root())) {
+        files.push_back(entry.first);
+    }
+    std::mt19937 random(20240611u);
+    const auto below = [&random](std::size_t limit) {
+        return limit == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, limit - 1)(random);
+    };
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        const TitleCopy copy;
+        const std::size_t damages = 1 + below(6);
+        for (std::size_t count = 0; count < damages; ++count) {
+            const std::string& file = files[below(files.size())];
+            std::string bytes = copy.Root().ReadFile(file);
+            switch (below(3)) {
+                case 0:
+                    bytes.resize(below(bytes.size() + 1));
+                    break;
+                case 1: {
+                    std::vector<std::string> lines = Lines(bytes);
+                    if (lines.size() > 1) {
+                        std::swap(lines[below(lines.size())], lines[below(lines.size())]);
+                    }
+                    bytes.clear();
+                    for (const std::string& line : lines) {
+                        bytes += line + "\n";
+                    }
+                    break;
+                }
+                default: {
+                    const std::size_t flips = bytes.empty() ? 0 : 1 + below(4);
+                    for (std::size_t flip = 0; flip < flips; ++flip) {
+                        char& byte = bytes[below(bytes.size())];
+                        byte =
+                            static_cast<char>(static_cast<unsigned char>(byte) ^ (1 + below(255)));
+                    }
+                    break;
+                }
+            }
+            copy.Write(file, bytes);
+        }
+        const DataCheckResult result = CheckTitleData(copy.Path());
+        EXPECT_TRUE(result.ExitStatus() == 0 || result.ExitStatus() == 1) << "round " << round;
+        EXPECT_FALSE(FormatDataCheckReport(result).empty());
+    }
+}
+
+}  // namespace
+}  // namespace oppelby
