@@ -120,10 +120,14 @@ void GameLogicLayer::Release() {
         m_ptrCurrentScreen->TurnOff();
         if (m_ptrScreenKeeper) {
             m_ptrScreenKeeper->SaveScreen(m_ptrCurrentScreen);
+            m_ptrScreenKeeper->FreeToReleaseScreen(m_ptrCurrentScreen);
         }
         m_ptrCurrentScreen.reset();
     }
     TurnOffIfThere(m_ptrPreviousScreen);
+    if (m_ptrPreviousScreen && m_ptrScreenKeeper) {
+        m_ptrScreenKeeper->FreeToReleaseScreen(m_ptrPreviousScreen);
+    }
     m_ptrPreviousScreen.reset();
     TurnOffIfThere(m_ptrToolsScreen);
     m_ptrToolsScreen.reset();

@@ -217,6 +217,10 @@ void ScreenKeeper::SaveScreen(const GameObjectPtr& screen) {
 void ScreenKeeper::FreeToReleaseScreen(const GameObjectPtr& screen) {
     if (std::shared_ptr<ScreenCacheEntry> entry = CachedEntryOf(screen)) {
         entry->m_bIsReleased = true;
+    } else if (screen) {
+        // A screen that starts fresh is never cached: nothing else will release
+        // it, and its tree would keep itself alive.
+        screen->Release(false);
     }
 }
 

@@ -41,6 +41,8 @@ public:
     void LoadScreen(const GameObjectPtr& screen);
     void RefreshScreen(const GameObjectPtr& screen);
     void SaveScreen(const GameObjectPtr& screen);
+    // A cached screen may now leave the cache; one that is not cached (it
+    // starts fresh at every visit) is released at once.
     void FreeToReleaseScreen(const GameObjectPtr& screen);
     void ReleaseScreen(const GameObjectPtr& screen);
     bool DoesScreenExist(std::string_view name) const;

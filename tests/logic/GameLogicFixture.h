@@ -49,7 +49,7 @@ protected:
         std::string screens;
         for (const char* name : {"introscreen", "tools", "cursors", "floor1hall1", "floor1door1",
                                  "floor1empty1", "elevator", "reminderscreen1", "reminderscreen2",
-                                 "reminderscreen3", "generalempty", "game1"}) {
+                                 "reminderscreen3", "generalempty", "game1", "tutorial1"}) {
             screens += WriteScreen(name);
         }
         m_root.WriteFile("Info/screens.txt", screens);

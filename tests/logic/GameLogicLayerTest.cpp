@@ -203,6 +203,30 @@ TEST_F(GameLogicLayerTest, SubGameStartsAndReturnsWithItsOutcome) {
     EXPECT_FALSE(m_ptrLayer->SkipScreenClick());
 }
 
+TEST_F(GameLogicLayerTest, AScreenThatStartsFreshIsReleasedOnceLeftBehind) {
+    // A child holds its screen as parent: unreleased, the two keep each other alive.
+    m_root.WriteFile("Info/tutorial1/tutorial1obj.txt",
+                     "recordingscreen\r\ntutorial1\r\n0\r\n0\r\n0\r\n0\r\n"
+                     "<CurrentDirectory>\\data.txt\r\n<CurrentDirectory>\\children.txt\r\n\r\n");
+    m_root.WriteFile("Info/tutorial1/children.txt", "<CurrentDirectory>\\signobj.txt\r\n");
+    m_root.WriteFile("Info/tutorial1/signobj.txt",
+                     "button\r\nsign\r\n0\r\n0\r\n0\r\n0\r\n<CurrentDirectory>\\data.txt\r\n"
+                     "nothing\r\n\r\n");
+    Start();
+    Send("cs_tutorial1");
+    const std::weak_ptr<GameObject> tutorial = m_ptrLayer->CurrentScreen();
+    Send("cs_introscreen");
+    EXPECT_FALSE(tutorial.expired());  // still the previous screen
+    Send("cs_elevator");
+    EXPECT_TRUE(tutorial.expired());
+    // Left as the current screen at the end, it goes with the layer.
+    Send("cs_tutorial1");
+    const std::weak_ptr<GameObject> last = m_ptrLayer->CurrentScreen();
+    m_ptrLayer->Release();
+    m_ptrLayer.reset();
+    EXPECT_TRUE(last.expired());
+}
+
 TEST_F(GameLogicLayerTest, AnUnknownScreenLeavesNoCurrentScreenAndNothingIsDrawn) {
     Start();
     Send("cs_nowhere");
