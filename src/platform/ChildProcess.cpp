@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <signal.h>
 #include <spawn.h>
@@ -19,9 +21,7 @@ void Fail(std::string* error, std::string text) {
     }
 }
 
-}  // namespace
-
-std::optional<int> RunProcess(const std::vector<std::string>& arguments, std::string* error) {
+std::optional<pid_t> Spawn(const std::vector<std::string>& arguments, std::string* error) {
     if (arguments.empty()) {
         Fail(error, "no program to run");
         return std::nullopt;
@@ -34,6 +34,7 @@ std::optional<int> RunProcess(const std::vector<std::string>& arguments, std::st
     }
     argv.push_back(nullptr);
 
+    // The child starts with no signal blocked, whatever the calling thread blocks.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -47,18 +48,56 @@ std::optional<int> RunProcess(const std::vector<std::string>& arguments, std::st
         Fail(error, "cannot start " + arguments[0] + ": " + std::strerror(failure));
         return std::nullopt;
     }
-    int status = 0;
+    return child;
+}
+
+// False only when the child was lost (waitpid failed for another reason than a signal).
+bool Wait(pid_t child, int& status) {
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) {
-            Fail(error, "lost " + arguments[0] + ": " + std::strerror(errno));
-            return std::nullopt;
+            return false;
         }
+    }
+    return true;
+}
+
+void Reap(pid_t child) {
+    int status = 0;
+    Wait(child, status);
+}
+
+}  // namespace
+
+std::optional<int> RunProcess(const std::vector<std::string>& arguments, std::string* error) {
+    const std::optional<pid_t> child = Spawn(arguments, error);
+    if (!child) {
+        return std::nullopt;
+    }
+    int status = 0;
+    if (!Wait(*child, status)) {
+        Fail(error, "lost " + arguments[0] + ": " + std::strerror(errno));
+        return std::nullopt;
     }
     if (WIFEXITED(status)) {
         return WEXITSTATUS(status);
     }
     Fail(error, arguments[0] + " was ended by signal " + std::to_string(WTERMSIG(status)));
     return std::nullopt;
+}
+
+std::optional<int> StartDetachedProcess(const std::vector<std::string>& arguments,
+                                        std::string* error) {
+    const std::optional<pid_t> child = Spawn(arguments, error);
+    if (!child) {
+        return std::nullopt;
+    }
+    try {
+        std::thread(Reap, *child).detach();
+    } catch (const std::system_error&) {
+        // Without a waiter the finished child stays a zombie until we exit: a
+        // small leak, not a reason to call the start a failure.
+    }
+    return static_cast<int>(*child);
 }
 
 }  // namespace oppelby

@@ -1,7 +1,7 @@
-// Running another program to its end: the program is looked up on PATH and
-// given its arguments as they are (no shell ever reads them), and the caller
-// waits for its exit status. For tools that drive other programs (the title's
-// sound maker); the game itself never waits on another program.
+// Starting other programs: each is looked up on PATH and given its arguments
+// as they are (no shell ever reads them). The game only starts programs it
+// does not wait for (the web browser); tools that drive other programs (the
+// title's sound maker) wait for their exit status.
 #pragma once
 
 #include <optional>
@@ -14,5 +14,10 @@ namespace oppelby {
 // error (when given) set, when it could not be started or was killed by a signal.
 std::optional<int> RunProcess(const std::vector<std::string>& arguments,
                               std::string* error = nullptr);
+
+// The same without waiting: the process id once it has started, and a waiter
+// collects its exit so it leaves no zombie behind.
+std::optional<int> StartDetachedProcess(const std::vector<std::string>& arguments,
+                                        std::string* error = nullptr);
 
 }  // namespace oppelby

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/DetachedProcess.h"
+#include "platform/ChildProcess.h"
 
 namespace oppelby {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/DetachedProcess.h"
+#include "platform/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,16 @@ TEST(DetachedProcess, AProgramThatCannotStartIsAFailure) {
     EXPECT_FALSE(StartDetachedProcess({"marrowick-no-such-program"}, &error));
     EXPECT_NE(error.find("marrowick-no-such-program"), std::string::npos) << error;
     EXPECT_FALSE(StartDetachedProcess({}, &error));
+}
+
+TEST(ChildProcess, RunningAProgramGivesItsExitStatus) {
+    std::string error;
+    EXPECT_EQ(RunProcess({"sh", "-c", "exit 3"}, &error), 3);
+    EXPECT_EQ(RunProcess({"true"}, &error), 0);
+    EXPECT_FALSE(RunProcess({"marrowick-no-such-program"}, &error));
+    EXPECT_NE(error.find("cannot start"), std::string::npos) << error;
+    EXPECT_FALSE(RunProcess({"sh", "-c", "kill -9 $$"}, &error));
+    EXPECT_NE(error.find("signal"), std::string::npos) << error;
 }
 
 }  // namespace
