@@ -61,33 +61,27 @@ void GameLogicLayer::MapMouseClick(std::int32_t x, std::int32_t y) {
 }
 
 void GameLogicLayer::MapMouseCoords(std::int32_t x, std::int32_t y) {
-    if (m_bExiting) {
-        return;
-    }
-    const std::shared_ptr<GameLogicLayer> keepAlive = shared_from_this();
-    MoveCursors(x, y, true);
-    if (m_bExitOnDemand && m_ptrCursorsScreen) {
-        UserAction(m_ptrCursorsScreen, x, y, m_strCursorKind + "mouseover");
-    }
-    if (m_strToolsMode == "on") {
-        UserAction(m_ptrToolsScreen, x, y, m_strCursorKind + "mouseover");
-    }
-    UserAction(m_ptrCurrentScreen, x, y, m_strCursorKind + "mouseover");
+    MapMouseMove(x, y, "mouseover");
 }
 
 void GameLogicLayer::MapMouseDrag(std::int32_t x, std::int32_t y) {
+    MapMouseMove(x, y, "mousedrag");
+}
+
+void GameLogicLayer::MapMouseMove(std::int32_t x, std::int32_t y, std::string_view screenAction) {
     if (m_bExiting) {
         return;
     }
     const std::shared_ptr<GameLogicLayer> keepAlive = shared_from_this();
     MoveCursors(x, y, true);
+    // The exit dialog only ever sees the pointer pass over it.
     if (m_bExitOnDemand && m_ptrCursorsScreen) {
         UserAction(m_ptrCursorsScreen, x, y, m_strCursorKind + "mouseover");
     }
     if (m_strToolsMode == "on") {
-        UserAction(m_ptrToolsScreen, x, y, m_strCursorKind + "mousedrag");
+        UserAction(m_ptrToolsScreen, x, y, m_strCursorKind + std::string(screenAction));
     }
-    UserAction(m_ptrCurrentScreen, x, y, m_strCursorKind + "mousedrag");
+    UserAction(m_ptrCurrentScreen, x, y, m_strCursorKind + std::string(screenAction));
 }
 
 void GameLogicLayer::draw() {

@@ -124,6 +124,9 @@ private:
     void StartFrameTimer();
     void KillFrameTimer();
     void MoveCursors(std::int32_t x, std::int32_t y, bool withPersonCursor);
+    // A move with or without the button down: screenAction names it for the
+    // tool box and the current screen ("mouseover" or "mousedrag").
+    void MapMouseMove(std::int32_t x, std::int32_t y, std::string_view screenAction);
     // The action on one screen at a point, as a user event of that screen.
     static void UserAction(const GameObjectPtr& screen, std::int32_t x, std::int32_t y,
                            const std::string& action);
