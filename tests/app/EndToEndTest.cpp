@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
-#include "core/ColorHex.h"
-#include "platform/Surface.h"
-#include "platform/TextStream.h"
+#include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
@@ -25,54 +22,19 @@ class EndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override { m_root.CopyFixtureTree("title"); }
 
-    // Plays the script (its lines joined) and gives the program's exit status.
     int Play(const std::string& name, const std::vector<std::string>& lines) {
-        std::string script;
-        for (const std::string& line : lines) {
-            script += line + "\n";
-        }
-        const auto path = m_root.WriteFile("play/" + name + ".txt", script);
-        m_trace = m_root.Path() / "play" / (name + "-trace.txt");
-        return RunProgram(
-            "marrowick", {"--root", m_root.Path().string(), "--headless", "--seed", "7", "--replay",
-                          path.string(), "--trace", m_trace.string()});
+        return m_game.Play(name, lines);
     }
-
-    // The trace without its times: "KIND TEXT" per event.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const std::string& line :
-             ReadTextLines(m_trace).value_or(std::vector<std::string>{})) {
-            events.push_back(line.substr(line.find(' ') + 1));
-        }
-        return events;
+    std::vector<std::string> Events() const { return m_game.Events(); }
+    ::testing::AssertionResult InOrder(const std::vector<std::string>& expected) const {
+        return m_game.InOrder(expected);
     }
-
-    // Whether the events hold these, in this order (others may come between).
-    bool InOrder(const std::vector<std::string>& expected) const {
-        const std::vector<std::string> events = Events();
-        auto at = events.begin();
-        for (const std::string& event : expected) {
-            at = std::find(at, events.end(), event);
-            if (at == events.end()) {
-                return false;
-            }
-            ++at;
-        }
-        return true;
-    }
-
     std::array<int, 3> PixelOf(const std::string& shot, int x, int y) const {
-        auto picture = Surface::Load(m_root.Path() / "play" / shot, PixelFormat::Xrgb8888);
-        if (!picture) {
-            return {-1, -1, -1};
-        }
-        const RgbColor color = picture->GetRgb(picture->GetPixel(x, y));
-        return {color.red, color.green, color.blue};
+        return m_game.PixelOf(shot, x, y);
     }
 
     testing::TempDataRoot m_root;
-    std::filesystem::path m_trace;
+    testing::ReplayedGame m_game{m_root.Path()};
 };
 
 const std::vector<std::string> kLeaveWithEscAndYes = {"key esc", "wait 100", "down 320 350",

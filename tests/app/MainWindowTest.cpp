@@ -13,17 +13,13 @@
 #include "data/ProcessSettings.h"
 #include "platform/PngWriter.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "support/DisplayAvailable.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
 namespace {
 
-bool DisplayAvailable() {
-    const char* display = std::getenv("DISPLAY");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return display != nullptr && *display != '\0' &&
-           (driver == nullptr || std::string_view(driver) != "dummy");
-}
+using testing::DisplayAvailable;
 
 // The fixture title started on a real display: the window shows its intro
 // screen, scaled to the display as the full-screen back-end does.

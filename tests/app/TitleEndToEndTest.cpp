@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "app/ObjectTypes.h"
-#include "app/Program.h"
-#include "platform/TextStream.h"
+#include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 #include "tools/DataCheck.h"
 
@@ -64,46 +63,16 @@ protected:
     }
 
     int Play(const std::string& name, const std::vector<std::string>& lines) {
-        std::string script;
-        for (const std::string& line : lines) {
-            script += line + "\n";
-        }
-        const auto path = m_root.WriteFile("play/" + name + ".txt", script);
-        m_trace = m_root.Path() / "play" / (name + "-trace.txt");
-        return RunProgram(
-            "marrowick", {"--root", m_root.Path().string(), "--headless", "--seed", "3", "--replay",
-                          path.string(), "--trace", m_trace.string()});
+        return m_game.Play(name, lines, 3);
     }
-
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const std::string& line :
-             ReadTextLines(m_trace).value_or(std::vector<std::string>{})) {
-            events.push_back(line.substr(line.find(' ') + 1));
-        }
-        return events;
+    std::vector<std::string> Events() const { return m_game.Events(); }
+    ::testing::AssertionResult InOrder(const std::vector<std::string>& expected) const {
+        return m_game.InOrder(expected);
     }
-
-    bool InOrder(const std::vector<std::string>& expected) const {
-        const std::vector<std::string> events = Events();
-        auto at = events.begin();
-        for (const std::string& event : expected) {
-            at = std::find(at, events.end(), event);
-            if (at == events.end()) {
-                return false;
-            }
-            ++at;
-        }
-        return true;
-    }
-
-    std::size_t CountOf(const std::string& event) const {
-        const std::vector<std::string> events = Events();
-        return static_cast<std::size_t>(std::count(events.begin(), events.end(), event));
-    }
+    std::size_t CountOf(const std::string& event) const { return m_game.CountOf(event); }
 
     testing::TempDataRoot m_root;
-    fs::path m_trace;
+    testing::ReplayedGame m_game{m_root.Path()};
 };
 
 TEST_F(TitleEndToEndTest, TheTitleChecksClean) {

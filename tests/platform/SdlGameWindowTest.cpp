@@ -7,15 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "support/DisplayAvailable.h"
+
 namespace oppelby {
 namespace {
 
-bool DisplayAvailable() {
-    const char* display = std::getenv("DISPLAY");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    return display != nullptr && *display != '\0' &&
-           (driver == nullptr || std::string_view(driver) != "dummy");
-}
+using testing::DisplayAvailable;
 
 struct Quadrant {
     int x;

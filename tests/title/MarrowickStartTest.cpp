@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
-#include "platform/Surface.h"
-#include "platform/TextStream.h"
+#include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
@@ -30,48 +28,14 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
-    int Play(const std::vector<std::string>& lines) {
-        std::string script;
-        for (const std::string& line : lines) {
-            script += line + "\n";
-        }
-        const auto path = m_root.WriteFile("play/script.txt", script);
-        m_trace = m_root.Path() / "play" / "trace.txt";
-        return RunProgram(
-            "marrowick", {"--root", m_root.Path().string(), "--headless", "--seed", "5", "--replay",
-                          path.string(), "--trace", m_trace.string()});
+    int Play(const std::vector<std::string>& lines) { return m_game.Play("script", lines, 5); }
+    ::testing::AssertionResult InOrder(const std::vector<std::string>& expected) const {
+        return m_game.InOrder(expected);
     }
-
-    bool InOrder(const std::vector<std::string>& expected) const {
-        std::vector<std::string> events;
-        for (const std::string& line :
-             ReadTextLines(m_trace).value_or(std::vector<std::string>{})) {
-            events.push_back(line.substr(line.find(' ') + 1));
-        }
-        auto at = events.begin();
-        for (const std::string& event : expected) {
-            at = std::find(at, events.end(), event);
-            if (at == events.end()) {
-                ADD_FAILURE() << "missing \"" << event << "\" in order in\n"
-                              << ::testing::PrintToString(events);
-                return false;
-            }
-            ++at;
-        }
-        return true;
-    }
-
-    Rgb PixelOf(const std::string& shot, int x, int y) const {
-        auto picture = Surface::Load(m_root.Path() / "play" / shot, PixelFormat::Xrgb8888);
-        if (!picture) {
-            return {-1, -1, -1};
-        }
-        const RgbColor color = picture->GetRgb(picture->GetPixel(x, y));
-        return {color.red, color.green, color.blue};
-    }
+    Rgb PixelOf(const std::string& shot, int x, int y) const { return m_game.PixelOf(shot, x, y); }
 
     testing::TempDataRoot m_root;
-    std::filesystem::path m_trace;
+    testing::ReplayedGame m_game{m_root.Path()};
 };
 
 constexpr Rgb kPanel{255, 248, 225};
