@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "BenchGameWorld.h"
 #include "app/GameSession.h"
 #include "app/MainWindow.h"
 #include "app/ObjectTypes.h"
@@ -27,40 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr int kSprites = 60;
 constexpr const char* kSpriteHeader = "\\Info\\floor1hall1\\door1obj.txt";
-
-// A copy of the test title in the temporary folder, so the game's writes
-// (settings, progress) never touch the repository.
-class TitleCopy {
-public:
-    TitleCopy()
-        : m_root(fs::temp_directory_path() / ("marrowick-bench-game-" + std::to_string(getpid()))) {
-        fs::remove_all(m_root);
-        fs::copy(fs::path(MARROWICK_FIXTURES_DIR) / "title", m_root, fs::copy_options::recursive);
-    }
-    ~TitleCopy() {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
-    const fs::path& Root() const { return m_root; }
-
-private:
-    fs::path m_root;
-};
-
-struct GameWorld {
-    GameWorld() {
-        oppelby::InstallPlatform(platform);
-        oppelby::SetDataRoot(title.Root());
-        oppelby::RegisterAllObjectTypes();
-        oppelby::g_strDifficulty = "Easy";
-        oppelby::g_nBitDepth = 32;
-    }
-    ~GameWorld() { oppelby::InstallPlatform(nullptr); }
-
-    std::shared_ptr<oppelby::HeadlessPlatform> platform =
-        std::make_shared<oppelby::HeadlessPlatform>();
-    TitleCopy title;
-};
 
 // The hall with the tool box in use and 60 more sprites spread over it.
 void MakeBusy(oppelby::GameSession& session) {
@@ -81,7 +48,7 @@ void MakeBusy(oppelby::GameSession& session) {
 }
 
 void BM_ComposeBusyFrame(benchmark::State& state) {
-    GameWorld world;
+    oppelby::bench::GameWorld world(fs::path(MARROWICK_FIXTURES_DIR) / "title", "game");
     oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
     if (!session.StartGame()) {
         state.SkipWithError("the game did not start");
@@ -109,7 +76,7 @@ void BM_CopyPlainFrame(benchmark::State& state) {
 BENCHMARK(BM_CopyPlainFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StartGameToFirstFrame(benchmark::State& state) {
-    GameWorld world;
+    oppelby::bench::GameWorld world(fs::path(MARROWICK_FIXTURES_DIR) / "title", "game");
     for (auto _ : state) {
         oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
         if (!session.StartGame()) {
@@ -126,7 +93,7 @@ void BM_StartGameToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartGameToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveOverBusyScreen(benchmark::State& state) {
-    GameWorld world;
+    oppelby::bench::GameWorld world(fs::path(MARROWICK_FIXTURES_DIR) / "title", "game");
     oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
     if (!session.StartGame()) {
         state.SkipWithError("the game did not start");

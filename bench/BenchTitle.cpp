@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "BenchGameWorld.h"
 #include "app/GameSession.h"
 #include "app/MainWindow.h"
 #include "app/ObjectTypes.h"
@@ -32,48 +33,12 @@ double ResidentBytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// A copy of the built title, so play never writes into the build.
-class TitleCopy {
-public:
-    TitleCopy()
-        : m_root(fs::temp_directory_path() /
-                 ("marrowick-bench-title-" + std::to_string(getpid()))) {
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-        fs::copy(fs::path(MARROWICK_TITLE_DIR) / "Info", m_root / "Info",
-                 fs::copy_options::recursive);
-    }
-    ~TitleCopy() {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
-    const fs::path& Root() const { return m_root; }
-
-private:
-    fs::path m_root;
-};
-
-struct TitleWorld {
-    TitleWorld() {
-        oppelby::InstallPlatform(platform);
-        oppelby::SetDataRoot(title.Root());
-        oppelby::RegisterAllObjectTypes();
-        oppelby::g_strDifficulty = "Easy";
-        oppelby::g_nBitDepth = 32;
-    }
-    ~TitleWorld() { oppelby::InstallPlatform(nullptr); }
-
-    std::shared_ptr<oppelby::HeadlessPlatform> platform =
-        std::make_shared<oppelby::HeadlessPlatform>();
-    TitleCopy title;
-};
-
 void BM_TitleStartToFirstFrame(benchmark::State& state) {
     if (!fs::exists(fs::path(MARROWICK_TITLE_DIR) / "Info" / "screens.txt")) {
         state.SkipWithError("the title folder has not been built");
         return;
     }
-    TitleWorld world;
+    oppelby::bench::GameWorld world(MARROWICK_TITLE_DIR, "title");
     for (auto _ : state) {
         oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
         if (!session.StartGame()) {
@@ -94,8 +59,8 @@ void BM_TitleMemoryAfterWalkingEveryScreen(benchmark::State& state) {
         state.SkipWithError("the title folder has not been built");
         return;
     }
-    TitleWorld world;
-    const fs::path shots = world.title.Root() / "walk";
+    oppelby::bench::GameWorld world(MARROWICK_TITLE_DIR, "title");
+    const fs::path shots = world.Root() / "walk";
     for (auto _ : state) {
         const double before = ResidentBytes();
         oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));

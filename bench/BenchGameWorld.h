@@ -1,0 +1,54 @@
+// A title started on the headless platform for the benchmarks: a copy of its
+// Info tree in the temporary folder (so play never writes into the source),
+// the platform installed, the object types registered and the settings a
+// family's first start leaves.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "app/ObjectTypes.h"
+#include "data/DataFiles.h"
+#include "data/ProcessSettings.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace oppelby::bench {
+
+class GameWorld {
+public:
+    // titleFolder holds the title's Info folder; tag names the copy.
+    GameWorld(const std::filesystem::path& titleFolder, const std::string& tag)
+        : m_root(std::filesystem::temp_directory_path() /
+                 ("marrowick-bench-" + tag + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root);
+        std::filesystem::copy(titleFolder / "Info", m_root / "Info",
+                              std::filesystem::copy_options::recursive);
+        InstallPlatform(platform);
+        SetDataRoot(m_root);
+        RegisterAllObjectTypes();
+        g_strDifficulty = "Easy";
+        g_nBitDepth = 32;
+    }
+    ~GameWorld() {
+        InstallPlatform(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    const std::filesystem::path& Root() const { return m_root; }
+
+    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>();
+
+private:
+    std::filesystem::path m_root;
+};
+
+}  // namespace oppelby::bench
