@@ -77,18 +77,7 @@ BENCHMARK(BM_CopyPlainFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StartGameToFirstFrame(benchmark::State& state) {
     oppelby::bench::GameWorld world(fs::path(MARROWICK_FIXTURES_DIR) / "title", "game");
-    for (auto _ : state) {
-        oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
-        if (!session.StartGame()) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
-        session.Layer()->draw();
-        state.PauseTiming();
-        session.KeepSavedProgress();
-        session.ExitGame();
-        state.ResumeTiming();
-    }
+    oppelby::bench::TimeStartToFirstFrame(state, world);
 }
 BENCHMARK(BM_StartGameToFirstFrame)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 // family's first start leaves.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "app/GameSession.h"
+#include "app/MainWindow.h"
 #include "app/ObjectTypes.h"
 #include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
@@ -50,5 +54,22 @@ public:
 private:
     std::filesystem::path m_root;
 };
+
+// Each iteration starts the game from StartGame to its first frame shown; the
+// shutdown after it is not timed.
+inline void TimeStartToFirstFrame(benchmark::State& state, GameWorld& world) {
+    for (auto _ : state) {
+        GameSession session(MakeMainWindowFactory(world.platform));
+        if (!session.StartGame()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        session.Layer()->draw();
+        state.PauseTiming();
+        session.KeepSavedProgress();
+        session.ExitGame();
+        state.ResumeTiming();
+    }
+}
 
 }  // namespace oppelby::bench

@@ -39,18 +39,7 @@ void BM_TitleStartToFirstFrame(benchmark::State& state) {
         return;
     }
     oppelby::bench::GameWorld world(MARROWICK_TITLE_DIR, "title");
-    for (auto _ : state) {
-        oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
-        if (!session.StartGame()) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
-        session.Layer()->draw();
-        state.PauseTiming();
-        session.KeepSavedProgress();
-        session.ExitGame();
-        state.ResumeTiming();
-    }
+    oppelby::bench::TimeStartToFirstFrame(state, world);
 }
 BENCHMARK(BM_TitleStartToFirstFrame)->Unit(benchmark::kMillisecond);
 
