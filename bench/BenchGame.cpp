@@ -14,7 +14,6 @@
 #include "BenchGameWorld.h"
 #include "app/GameSession.h"
 #include "app/MainWindow.h"
-#include "app/ObjectTypes.h"
 #include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
 #include "objects/ObjectFactory.h"
@@ -49,17 +48,17 @@ void MakeBusy(oppelby::GameSession& session) {
 
 void BM_ComposeBusyFrame(benchmark::State& state) {
     oppelby::bench::GameWorld world(fs::path(MARROWICK_FIXTURES_DIR) / "title", "game");
-    oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
-    if (!session.StartGame()) {
+    const auto session = world.NewSession();
+    if (!session->StartGame()) {
         state.SkipWithError("the game did not start");
         return;
     }
-    MakeBusy(session);
+    MakeBusy(*session);
     for (auto _ : state) {
-        session.Layer()->drawDD();
+        session->Layer()->drawDD();
     }
-    session.KeepSavedProgress();
-    session.ExitGame();
+    session->KeepSavedProgress();
+    session->ExitGame();
 }
 BENCHMARK(BM_ComposeBusyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -83,19 +82,19 @@ BENCHMARK(BM_StartGameToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveOverBusyScreen(benchmark::State& state) {
     oppelby::bench::GameWorld world(fs::path(MARROWICK_FIXTURES_DIR) / "title", "game");
-    oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
-    if (!session.StartGame()) {
+    const auto session = world.NewSession();
+    if (!session->StartGame()) {
         state.SkipWithError("the game did not start");
         return;
     }
-    MakeBusy(session);
+    MakeBusy(*session);
     int step = 0;
     for (auto _ : state) {
-        session.Layer()->MapMouseCoords(100 + step % 600, 100 + step % 400);
+        session->Layer()->MapMouseCoords(100 + step % 600, 100 + step % 400);
         ++step;
     }
-    session.KeepSavedProgress();
-    session.ExitGame();
+    session->KeepSavedProgress();
+    session->ExitGame();
 }
 BENCHMARK(BM_MouseMoveOverBusyScreen)->Unit(benchmark::kMicrosecond);
 

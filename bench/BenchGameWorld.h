@@ -1,7 +1,6 @@
 // A title started on the headless platform for the benchmarks: a copy of its
 // Info tree in the temporary folder (so play never writes into the source),
-// the platform installed, the object types registered and the settings a
-// family's first start leaves.
+// and sessions over it with the settings a family's first start leaves.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,8 +14,6 @@
 
 #include "app/GameSession.h"
 #include "app/MainWindow.h"
-#include "app/ObjectTypes.h"
-#include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -33,14 +30,8 @@ public:
         std::filesystem::create_directories(m_root);
         std::filesystem::copy(titleFolder / "Info", m_root / "Info",
                               std::filesystem::copy_options::recursive);
-        InstallPlatform(platform);
-        SetDataRoot(m_root);
-        RegisterAllObjectTypes();
-        g_strDifficulty = "Easy";
-        g_nBitDepth = 32;
     }
     ~GameWorld() {
-        InstallPlatform(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
     }
@@ -48,6 +39,15 @@ public:
     GameWorld& operator=(const GameWorld&) = delete;
 
     const std::filesystem::path& Root() const { return m_root; }
+
+    // A session in a scope of its own, not started yet.
+    std::unique_ptr<GameSession> NewSession() const {
+        auto session =
+            std::make_unique<GameSession>(platform, m_root, MakeMainWindowFactory(platform));
+        Settings().g_strDifficulty = "Easy";
+        Settings().g_nBitDepth = 32;
+        return session;
+    }
 
     std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>();
 
@@ -59,15 +59,15 @@ private:
 // shutdown after it is not timed.
 inline void TimeStartToFirstFrame(benchmark::State& state, GameWorld& world) {
     for (auto _ : state) {
-        GameSession session(MakeMainWindowFactory(world.platform));
-        if (!session.StartGame()) {
+        const auto session = world.NewSession();
+        if (!session->StartGame()) {
             state.SkipWithError("the game did not start");
             return;
         }
-        session.Layer()->draw();
+        session->Layer()->draw();
         state.PauseTiming();
-        session.KeepSavedProgress();
-        session.ExitGame();
+        session->KeepSavedProgress();
+        session->ExitGame();
         state.ResumeTiming();
     }
 }

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "BenchData.h"
-#include "app/ObjectTypes.h"
+#include "app/EngineScope.h"
 #include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
@@ -95,11 +95,10 @@ private:
 
 void BM_MouseMoveOverHundredScriptedObjects(benchmark::State& state) {
     auto platform = std::make_shared<oppelby::HeadlessPlatform>();
-    oppelby::InstallPlatform(platform);
+    const oppelby::EngineScope scope(platform);
     MouseScreen screen;
     oppelby::SetDataRoot(screen.Root());
-    oppelby::RegisterAllObjectTypes();
-    oppelby::g_bAppActive = true;
+    oppelby::Settings().g_bAppActive = true;
     oppelby::GameObjectPtr hall =
         oppelby::CreateGameObject(oppelby::DataPath("\\Info\\Hall\\hallobj.txt"), nullptr, nullptr);
     if (!hall || hall->Children().Count() != kObjects) {
@@ -125,7 +124,6 @@ void BM_MouseMoveOverHundredScriptedObjects(benchmark::State& state) {
     }
     hall->TurnOff();
     hall->Release(false);
-    oppelby::InstallPlatform(nullptr);
 }
 BENCHMARK(BM_MouseMoveOverHundredScriptedObjects)->Unit(benchmark::kMicrosecond);
 

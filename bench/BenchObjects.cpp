@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "BenchData.h"
-#include "app/ObjectTypes.h"
+#include "app/EngineScope.h"
 #include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
@@ -93,10 +93,8 @@ void NameChildrenApart(const ScreenTree& tree) {
 
 struct BenchWorld {
     BenchWorld() {
-        oppelby::InstallPlatform(platform);
         oppelby::SetDataRoot(tree.Root());
-        oppelby::RegisterAllObjectTypes();
-        oppelby::g_bAppActive = true;
+        oppelby::Settings().g_bAppActive = true;
         NameChildrenApart(tree);
     }
     oppelby::GameObjectPtr LoadHall() {
@@ -105,6 +103,7 @@ struct BenchWorld {
     }
     std::shared_ptr<oppelby::HeadlessPlatform> platform =
         std::make_shared<oppelby::HeadlessPlatform>();
+    oppelby::EngineScope scope{platform};
     ScreenTree tree;
 };
 

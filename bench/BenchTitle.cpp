@@ -13,7 +13,6 @@
 #include "BenchGameWorld.h"
 #include "app/GameSession.h"
 #include "app/MainWindow.h"
-#include "app/ObjectTypes.h"
 #include "data/DataFiles.h"
 #include "data/ProcessSettings.h"
 #include "platform/Platform.h"
@@ -52,18 +51,18 @@ void BM_TitleMemoryAfterWalkingEveryScreen(benchmark::State& state) {
     const fs::path shots = world.Root() / "walk";
     for (auto _ : state) {
         const double before = ResidentBytes();
-        oppelby::GameSession session(oppelby::MakeMainWindowFactory(world.platform));
-        if (!session.StartGame()) {
+        const auto session = world.NewSession();
+        if (!session->StartGame()) {
             state.SkipWithError("the game did not start");
             return;
         }
         const double started = ResidentBytes();
-        session.KeepSavedProgress();
-        oppelby::WalkScreens(*session.Layer(), shots);
+        session->KeepSavedProgress();
+        oppelby::WalkScreens(*session->Layer(), shots);
         const double walked = ResidentBytes();
         state.counters["started_MB"] = (started - before) / 1e6;
         state.counters["walked_MB"] = (walked - before) / 1e6;
-        session.ExitGame();
+        session->ExitGame();
     }
 }
 BENCHMARK(BM_TitleMemoryAfterWalkingEveryScreen)->Unit(benchmark::kMillisecond)->Iterations(1);

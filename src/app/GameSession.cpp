@@ -2,15 +2,19 @@
 
 #include "app/SettingsFiles.h"
 #include "core/TextCompare.h"
+#include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/DataState.h"
 #include "data/ProcessSettings.h"
 #include "data/ProductLinks.h"
 #include "data/TestingObject.h"
 #include "objects/GameObject.h"
 #include "objects/GlobalReferences.h"
 #include "objects/IllnessScripts.h"
+#include "objects/ObjectTables.h"
 #include "platform/TraceLog.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 
 namespace oppelby {
 namespace {
@@ -32,27 +36,30 @@ std::string GraphicsFailure() {
 
 }  // namespace
 
-GameSession::GameSession(WindowFactory windowFactory) : m_windowFactory(std::move(windowFactory)) {}
+GameSession::GameSession(std::shared_ptr<Platform> platform, const std::filesystem::path& dataRoot,
+                         WindowFactory windowFactory)
+    : m_scope(std::move(platform)), m_windowFactory(std::move(windowFactory)) {
+    SetDataRoot(dataRoot);
+}
 
 GameSession::~GameSession() {
     ExitGame();
 }
 
 bool GameSession::StartGame() {
-    g_bUseDirect3D = false;
+    Settings().g_bUseDirect3D = false;
     TickProgress();
     WriteGameRunning(true);
-    g_bUseDirectX = true;
-    g_bAppActive = true;
-    const bool easy = EqualsIgnoreCase(g_strDifficulty, "Easy");
-    g_bHarderPuzzles = !easy;
+    Settings().g_bUseDirectX = true;
+    Settings().g_bAppActive = true;
+    const bool easy = EqualsIgnoreCase(Settings().g_strDifficulty, "Easy");
+    Settings().g_bHarderPuzzles = !easy;
     PutIllnessScriptsInPlace(easy);
-    if (!g_ptrEventLog) {
-        g_ptrEventLog = std::make_shared<TestingObject>();
-        g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+    if (!DataLayer().g_ptrEventLog) {
+        OpenEventLog();
     }
     ReleaseGlobalReferences();
-    g_colAnimatedObjects.Clear();
+    Tables().g_colAnimatedObjects.Clear();
     if (!InitGraphics()) {
         WriteGameRunning(false);
         m_bExited = true;
@@ -61,7 +68,7 @@ bool GameSession::StartGame() {
 
     m_ptrLayer = std::make_shared<GameLogicLayer>();
     const std::shared_ptr<Surface> drawingSurface =
-        Surface::Create(GameWindow::kWidth, GameWindow::kHeight, g_backSurfaceFormat);
+        Surface::Create(GameWindow::kWidth, GameWindow::kHeight, Graphics().g_backSurfaceFormat);
     LoadGlobalReferences(drawingSurface, m_ptrLayer, TickProgress);
     TickProgress();
 
@@ -78,7 +85,7 @@ bool GameSession::StartGame() {
 bool GameSession::InitGraphics() {
     // The keyed back-end composes in the depth the family chose; the plain
     // window one always tries 32 bits first.
-    SetBackSurfaceDepth(g_nBitDepth);
+    SetBackSurfaceDepth(Settings().g_nBitDepth);
     std::string error;
     m_ptrWindow = m_windowFactory(true, &error);
     if (m_ptrWindow) {
@@ -86,8 +93,8 @@ bool GameSession::InitGraphics() {
     }
     CurrentPlatform().ShowMessageBox(kEngineMessageCaption, DirectXWarning(),
                                      MessageBoxButtons::Ok);
-    g_bUseDirectX = false;
-    g_bFullScreen = false;
+    Settings().g_bUseDirectX = false;
+    Settings().g_bFullScreen = false;
     SetBackSurfaceDepth(32);
     m_ptrWindow = m_windowFactory(false, &error);
     if (m_ptrWindow) {
@@ -146,7 +153,7 @@ void GameSession::Observe(const ReplayCommand& command) const {
 }
 
 void GameSession::OnActivation(bool active) {
-    g_bAppActive = active;
+    Settings().g_bAppActive = active;
     if (!m_ptrLayer) {
         return;
     }
@@ -168,7 +175,9 @@ void GameSession::RequestExit() {
 }
 
 void GameSession::ExitGame() {
-    if (m_bExited) {
+    // A session that never started has nothing to take down or to write.
+    if (m_bExited || !m_bStarted) {
+        m_bExited = true;
         return;
     }
     m_bExited = true;
@@ -182,11 +191,11 @@ void GameSession::ExitGame() {
         m_ptrLayer->Release();
         m_ptrLayer.reset();
     }
-    g_bReleasing = true;
+    Settings().g_bReleasing = true;
     ReleaseGlobalReferences();
-    g_bReleasing = false;
-    g_colAnimatedObjects.Clear();
-    g_ptrEventLog.reset();
+    Settings().g_bReleasing = false;
+    Tables().g_colAnimatedObjects.Clear();
+    DataLayer().g_ptrEventLog.reset();
     m_ptrWindow.reset();
     CurrentPlatform().RequestQuit();
 }

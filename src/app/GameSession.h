@@ -1,13 +1,16 @@
-// The running game from start-up to shutdown: the start-up sequence that
-// builds it (settings, illness scripts, event log, graphics, global
-// references, the game logic layer), the main window's events handed to the
-// game logic, and the shutdown that takes it all down again.
+// The running game from start-up to shutdown: the engine scope that holds its
+// state, the start-up sequence that builds it (settings, illness scripts,
+// event log, graphics, global references, the game logic layer), the main
+// window's events handed to the game logic, and the shutdown that takes it
+// all down again.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/EngineScope.h"
 #include "logic/GameLogicLayer.h"
 #include "platform/GameWindow.h"
 #include "platform/Platform.h"
@@ -24,7 +27,10 @@ public:
     // Told of every input event as a command of the input-script format.
     using InputObserver = std::function<void(const ReplayCommand& command)>;
 
-    explicit GameSession(WindowFactory windowFactory);
+    // Installs the game's own engine scope on the platform, with the data root
+    // set; the settings are the scope's defaults until the caller sets them.
+    GameSession(std::shared_ptr<Platform> platform, const std::filesystem::path& dataRoot,
+                WindowFactory windowFactory);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -34,7 +40,8 @@ public:
     // Ends the game after the event being handled: the platform's loop stops
     // and the caller runs ExitGame.
     void RequestExit();
-    // Writes "Off" to "GameRunning.txt", saves and releases everything. Runs once.
+    // Writes "Off" to "GameRunning.txt", saves and releases everything. Runs
+    // once, after a start.
     void ExitGame();
 
     void SetInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
@@ -51,6 +58,7 @@ private:
     void Observe(const ReplayCommand& command) const;
     void OnActivation(bool active);
 
+    EngineScope m_scope;
     WindowFactory m_windowFactory;
     InputObserver m_inputObserver;
     std::shared_ptr<GameWindow> m_ptrWindow;

@@ -7,13 +7,9 @@
 namespace oppelby {
 
 void RegisterAllObjectTypes() {
-    static const bool registered = [] {
-        RegisterLogicObjectTypes();
-        RegisterCreativeObjectTypes();
-        RegisterGameObjectTypes();
-        return true;
-    }();
-    static_cast<void>(registered);
+    RegisterLogicObjectTypes();
+    RegisterCreativeObjectTypes();
+    RegisterGameObjectTypes();
 }
 
 }  // namespace oppelby

@@ -1,4 +1,4 @@
-// Every object type the factory can make, registered once at start-up.
+// Every object type the factory can make, registered by each engine scope.
 #pragma once
 
 namespace oppelby {

@@ -5,21 +5,20 @@
 #include <system_error>
 
 #include "app/CommandLine.h"
+#include "app/DataCheckRun.h"
 #include "app/GameSession.h"
 #include "app/MainWindow.h"
-#include "app/ObjectTypes.h"
 #include "app/SettingsFiles.h"
 #include "core/RandomService.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/DataState.h"
 #include "data/ProcessSettings.h"
-#include "data/TestingObject.h"
 #include "platform/Platform.h"
 #include "platform/TraceLog.h"
 #include "platform/headless/HeadlessGameWindow.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "tools/DataCheck.h"
 #include "tools/ReplayDriver.h"
 #include "tools/ReplayRecorder.h"
 #include "tools/ScreenWalk.h"
@@ -48,22 +47,17 @@ std::shared_ptr<Platform> MakePlatform(bool headless) {
     return platform;
 }
 
-void OpenEventLog() {
-    g_ptrEventLog = std::make_shared<TestingObject>();
-    g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
-}
-
 // The start prompt's choice of "play" as it stands until the start windows
 // come: the settings as the prompt reads them, then the play button with the
 // age already asked.
 void ProcessGameState() {
     ReadStartSettings();
     SaveOptions();
-    if (g_bSafeMode) {
-        g_strDifficulty = "Easy";
+    if (Settings().g_bSafeMode) {
+        Settings().g_strDifficulty = "Easy";
     }
-    g_bUseDirectX = true;
-    g_bFullScreen = true;
+    Settings().g_bUseDirectX = true;
+    Settings().g_bFullScreen = true;
 }
 
 int Replay(const ReplayScript& script, const std::shared_ptr<Platform>& platform,
@@ -88,13 +82,13 @@ int Walk(const CommandLine& options, GameSession& session) {
 
 // Reads the title on a headless platform of its own; no event log, nothing written.
 int CheckData(const std::filesystem::path& root) {
-    RegisterAllObjectTypes();
-    const DataCheckResult result = CheckTitleData(root);
+    const DataCheckResult result = RunDataCheck(root);
     std::fputs(FormatDataCheckReport(result).c_str(), stdout);
     return result.ExitStatus();
 }
 
-int PlayGame(const CommandLine& options, const std::shared_ptr<Platform>& platform) {
+int PlayGame(const CommandLine& options, const std::filesystem::path& root,
+             const std::shared_ptr<Platform>& platform) {
     // A script with mistakes is refused before the game has started.
     ReplayScript script;
     if (options.replay) {
@@ -106,6 +100,11 @@ int PlayGame(const CommandLine& options, const std::shared_ptr<Platform>& platfo
             return 2;
         }
     }
+    GameSession session(platform, root, MakeMainWindowFactory(platform));
+    if (options.seed) {
+        Random().FixSeed(*options.seed);
+    }
+    OpenEventLog();
     if (options.trace) {
         std::string error;
         if (!OpenTraceLog(*options.trace, &error)) {
@@ -120,7 +119,6 @@ int PlayGame(const CommandLine& options, const std::shared_ptr<Platform>& platfo
                       "); the game runs silent.");
     }
     ProcessGameState();
-    GameSession session(MakeMainWindowFactory(platform));
     std::unique_ptr<ReplayRecorder> recorder;
     if (options.record) {
         std::string error;
@@ -179,9 +177,6 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
                      root.string().c_str());
         return 2;
     }
-    if (options.seed) {
-        Random().FixSeed(*options.seed);
-    }
     if (options.checkData) {
         return CheckData(root);
     }
@@ -190,15 +185,7 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
     if (!platform) {
         return 1;
     }
-    InstallPlatform(platform);
-    SetDataRoot(root);
-    RegisterAllObjectTypes();
-    OpenEventLog();
-    const int status = PlayGame(options, platform);
-    CloseTraceLog();
-    g_ptrEventLog.reset();
-    InstallPlatform(nullptr);
-    return status;
+    return PlayGame(options, root, platform);
 }
 
 }  // namespace oppelby

@@ -43,11 +43,11 @@ void ReportUnknownSetting(std::string_view name, std::string_view value, std::st
 void ReadPersonalize() {
     const std::string value = FirstLine("Personalize.txt");
     if (EqualsIgnoreCase(value, "on")) {
-        g_bPersonalize = true;
+        Settings().g_bPersonalize = true;
     } else if (EqualsIgnoreCase(value, "off") || value.empty()) {
-        g_bPersonalize = false;
+        Settings().g_bPersonalize = false;
     } else {
-        g_bPersonalize = false;
+        Settings().g_bPersonalize = false;
         ReportUnknownSetting("Personalize.txt", value, "\"Off\"");
     }
 }
@@ -55,11 +55,11 @@ void ReadPersonalize() {
 void ReadDifficulty() {
     const std::string value = FirstLine("DifficultyLevel.txt");
     if (EqualsIgnoreCase(value, "Easy")) {
-        g_strDifficulty = "Easy";
+        Settings().g_strDifficulty = "Easy";
     } else if (EqualsIgnoreCase(value, "Hard")) {
-        g_strDifficulty = "Hard";
+        Settings().g_strDifficulty = "Hard";
     } else {
-        g_strDifficulty = "normal";
+        Settings().g_strDifficulty = "normal";
         if (!value.empty() && !EqualsIgnoreCase(value, "Normal")) {
             ReportUnknownSetting("DifficultyLevel.txt", value, "\"Normal\"");
         }
@@ -68,7 +68,7 @@ void ReadDifficulty() {
 
 void ReadGraphicsMode() {
     const std::string value = FirstLine("GraphicsMode.txt");
-    g_nBitDepth = value == "16" ? 16 : 32;
+    Settings().g_nBitDepth = value == "16" ? 16 : 32;
     if (!value.empty() && value != "16" && value != "32") {
         ReportUnknownSetting("GraphicsMode.txt", value, "32");
     }
@@ -80,8 +80,8 @@ void ReadGameMode() {
         WriteSetting("GameMode.txt", "Normal");
     }
     const std::string value = FirstLine("GameMode.txt");
-    g_bSafeMode = EqualsIgnoreCase(value, "Safe");
-    if (!value.empty() && !g_bSafeMode && !EqualsIgnoreCase(value, "Normal")) {
+    Settings().g_bSafeMode = EqualsIgnoreCase(value, "Safe");
+    if (!value.empty() && !Settings().g_bSafeMode && !EqualsIgnoreCase(value, "Normal")) {
         ReportUnknownSetting("GameMode.txt", value, "\"Normal\"");
     }
 }
@@ -94,16 +94,16 @@ void ReadStartSettings() {
     ReadGraphicsMode();
     ReadGameMode();
     // The start prompt always plays at "Easy" in safe mode, whatever the files say.
-    g_strDifficulty = "Easy";
-    g_bSafeMode = true;
+    Settings().g_strDifficulty = "Easy";
+    Settings().g_bSafeMode = true;
 }
 
 void SaveOptions() {
-    WriteSetting("personalize.txt", g_bPersonalize ? "On" : "Off");
-    WriteSetting("GraphicsMode.txt", g_nBitDepth == 32 ? "32" : "16");
-    const char* difficulty = EqualsIgnoreCase(g_strDifficulty, "Easy")   ? "Easy"
-                             : EqualsIgnoreCase(g_strDifficulty, "Hard") ? "Hard"
-                                                                         : "Normal";
+    WriteSetting("personalize.txt", Settings().g_bPersonalize ? "On" : "Off");
+    WriteSetting("GraphicsMode.txt", Settings().g_nBitDepth == 32 ? "32" : "16");
+    const char* difficulty = EqualsIgnoreCase(Settings().g_strDifficulty, "Easy")   ? "Easy"
+                             : EqualsIgnoreCase(Settings().g_strDifficulty, "Hard") ? "Hard"
+                                                                                    : "Normal";
     WriteSetting("DifficultyLevel.txt", difficulty);
 }
 
@@ -112,7 +112,7 @@ void ResetGameData() {
                              "DialogMode2.txt"}) {
         DeleteFileIfExists(DataPath("\\" + std::string(name)));
     }
-    if (g_nTitleId == 5 || g_nTitleId == 10) {
+    if (Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {
         BlankPaintedCanvases();
     }
 }

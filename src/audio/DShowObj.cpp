@@ -9,8 +9,8 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
-#include "platform/AudioDecoder.h"
 #include "platform/Platform.h"
+#include "platform/SoundCache.h"
 #include "platform/TraceLog.h"
 
 namespace oppelby {
@@ -28,7 +28,7 @@ void ShowPlaybackError(std::string_view fileName, const std::string& description
 // not depend on where the title lies.
 void TraceSound(std::string_view what, std::string_view fileName) {
     if (TraceLogIsOpen()) {
-        TraceEvent("sound", std::string(what) + " " + SF_remove(fileName, g_strAppPath));
+        TraceEvent("sound", std::string(what) + " " + SF_remove(fileName, Settings().g_strAppPath));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "core/InstalledState.h"
+
 namespace oppelby {
 
 RandomService::RandomService() {
@@ -29,8 +31,7 @@ void RandomService::FixSeed(std::uint64_t seed) {
 }
 
 RandomService& Random() {
-    static RandomService service;
-    return service;
+    return InstalledState<RandomService>::Get();
 }
 
 }  // namespace oppelby

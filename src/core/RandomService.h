@@ -23,7 +23,7 @@ private:
     std::optional<std::uint64_t> m_nFixedSeed;
 };
 
-// The process-wide service.
+// The service of the installed engine scope.
 RandomService& Random();
 
 }  // namespace oppelby

@@ -5,6 +5,7 @@
 
 #include "core/StringFunctions.h"
 #include "data/DataReport.h"
+#include "data/DataState.h"
 #include "data/ProcessSettings.h"
 #include "platform/Platform.h"
 
@@ -12,8 +13,7 @@ namespace oppelby {
 namespace {
 
 std::unique_ptr<FileResolver>& Resolver() {
-    static std::unique_ptr<FileResolver> resolver;
-    return resolver;
+    return DataLayer().resolver;
 }
 
 bool IsSeparator(char c) {
@@ -27,25 +27,26 @@ void SetDataRoot(const std::filesystem::path& folder) {
     while (root.size() > 1 && IsSeparator(root.back())) {
         root.pop_back();
     }
-    g_strAppPath = root;
+    Settings().g_strAppPath = root;
     Resolver() = std::make_unique<FileResolver>(std::filesystem::path(root));
 }
 
 FileResolver& DataFileResolver() {
-    if (!Resolver() || Resolver()->Root().native() != g_strAppPath) {
-        SetDataRoot(g_strAppPath.empty() ? std::filesystem::current_path()
-                                         : std::filesystem::path(g_strAppPath));
+    if (!Resolver() || Resolver()->Root().native() != Settings().g_strAppPath) {
+        SetDataRoot(Settings().g_strAppPath.empty()
+                        ? std::filesystem::current_path()
+                        : std::filesystem::path(Settings().g_strAppPath));
     }
     return *Resolver();
 }
 
 std::string DataPath(std::string_view rootRelative) {
-    return g_strAppPath + std::string(rootRelative);
+    return Settings().g_strAppPath + std::string(rootRelative);
 }
 
 Resolution ResolveDataPath(std::string_view path, FileAccess access) {
     FileResolver& resolver = DataFileResolver();
-    const std::string& root = g_strAppPath;
+    const std::string& root = Settings().g_strAppPath;
     bool underRoot = path.substr(0, root.size()) == root;
     if (!underRoot) {
         ReportWarning("Refused the path " + std::string(path) +
@@ -130,7 +131,7 @@ std::vector<std::string> ListDataFolder(std::string_view folderPath) {
 }
 
 std::string GetObjectDirectory(std::string_view filePath) {
-    std::string relative = SF_remove(filePath, g_strAppPath);
+    std::string relative = SF_remove(filePath, Settings().g_strAppPath);
     std::size_t lastSeparator = relative.find_last_of("\\/");
     return lastSeparator == std::string::npos ? std::string()
                                               : relative.substr(0, lastSeparator + 1);

@@ -4,19 +4,18 @@
 #include <set>
 #include <utility>
 
+#include "data/DataState.h"
 #include "data/TestingObject.h"
 
 namespace oppelby {
 namespace {
 
-std::set<std::string>& ReportedProblems() {
-    static std::set<std::string> reported;
-    return reported;
+std::set<std::string, std::less<>>& ReportedProblems() {
+    return DataLayer().reportedProblems;
 }
 
 DataProblemSink& Sink() {
-    static DataProblemSink sink;
-    return sink;
+    return DataLayer().problemSink;
 }
 
 }  // namespace
@@ -30,8 +29,8 @@ void ReportWarning(std::string_view message) {
     if (!ReportedProblems().emplace(message).second) {
         return;
     }
-    if (g_ptrEventLog) {
-        g_ptrEventLog->LogEvent(message, kWarningSeverity, kGeneralEventClass);
+    if (const std::shared_ptr<TestingObject>& log = DataLayer().g_ptrEventLog) {
+        log->LogEvent(message, kWarningSeverity, kGeneralEventClass);
     } else {
         std::fprintf(stderr, "warning: %.*s\n", static_cast<int>(message.size()), message.data());
     }

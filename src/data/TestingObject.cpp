@@ -7,8 +7,6 @@
 
 namespace oppelby {
 
-std::shared_ptr<TestingObject> g_ptrEventLog;
-
 bool TestingObject::OpenEventFile(std::string_view eventId, std::string_view eventFile,
                                   std::int16_t severityThreshold) {
     const std::string path = DataPath("\\" + std::string(eventFile));

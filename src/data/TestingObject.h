@@ -35,7 +35,4 @@ private:
     bool m_bWriteToFile = true;
 };
 
-// The process-wide event log, made by the start-up; empty until then.
-extern std::shared_ptr<TestingObject> g_ptrEventLog;
-
 }  // namespace oppelby

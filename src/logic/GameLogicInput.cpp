@@ -35,7 +35,7 @@ void GameLogicLayer::UserAction(const GameObjectPtr& screen, std::int32_t x, std
 }
 
 void GameLogicLayer::MoveCursors(std::int32_t x, std::int32_t y, bool withPersonCursor) {
-    if (withPersonCursor && g_bPersonalize) {
+    if (withPersonCursor && Settings().g_bPersonalize) {
         PlaceAt(m_ptrPersonCursor, x - kPersonCursorOffsetX, y - kPersonCursorOffsetY);
     }
     PlaceAt(m_ptrCursor, x - kCursorOffsetX, y - kCursorOffsetY);

@@ -5,9 +5,11 @@
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "platform/Platform.h"
 #include "platform/TraceLog.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 
 namespace oppelby {
 namespace {
@@ -34,7 +36,7 @@ void TurnOffIfThere(const GameObjectPtr& screen) {
 
 // Drawing runs only while the program is the active application.
 void FrameTimerProc(const std::weak_ptr<GameLogicLayer>& layer) {
-    if (!g_bAppActive) {
+    if (!Settings().g_bAppActive) {
         return;
     }
     if (std::shared_ptr<GameLogicLayer> held = layer.lock()) {
@@ -61,7 +63,7 @@ void GameLogicLayer::Initialize(std::shared_ptr<Surface> surface,
     m_ptrScreenKeeper = std::make_shared<ScreenKeeper>();
     m_ptrScreenKeeper->InitializeScreenKeeper(kScreensFile, shared_from_this(), m_hSurface);
     m_ptrBackSurface =
-        Surface::Create(GameWindow::kWidth, GameWindow::kHeight, g_backSurfaceFormat);
+        Surface::Create(GameWindow::kWidth, GameWindow::kHeight, Graphics().g_backSurfaceFormat);
     m_help = ReadHelpFlags();
     m_ptrScreenKeeper->LoadGame(kSavedGameFile);
     m_bFloorDonePending = false;
@@ -93,7 +95,7 @@ void GameLogicLayer::TurnOn() {
 
     m_ptrCursorsScreen = m_ptrScreenKeeper->GetScreen("cursors");
     TurnOnIfThere(m_ptrCursorsScreen);
-    m_ptrPersonCursor = g_bPersonalize ? FindGlobalObject("personcursor") : nullptr;
+    m_ptrPersonCursor = Settings().g_bPersonalize ? FindGlobalObject("personcursor") : nullptr;
     if (m_ptrPersonCursor && m_ptrCursorsScreen) {
         m_ptrCursorsScreen->AddChildObject(m_ptrPersonCursor);
     }
@@ -138,7 +140,7 @@ void GameLogicLayer::Release() {
         m_ptrCursor.reset();
     }
     m_ptrPersonCursor.reset();
-    g_colAnimatedObjects.Clear();
+    Tables().g_colAnimatedObjects.Clear();
     if (m_ptrScreenKeeper) {
         m_ptrScreenKeeper->Release();
         m_ptrScreenKeeper.reset();

@@ -197,7 +197,7 @@ void GameLogicLayer::HandleSubgame(const std::vector<std::string>& words) {
     const std::string outcome = Word(words, 1);
     const bool won = EqualsIgnoreCase(outcome, "won");
     if (won || EqualsIgnoreCase(outcome, "lost")) {
-        if (g_bPersonalize) {
+        if (Settings().g_bPersonalize) {
             HandleMessage("toscreen_cursors_showobj_personcursor");
         }
         HandleMessage("subgamedone");
@@ -206,7 +206,7 @@ void GameLogicLayer::HandleSubgame(const std::vector<std::string>& words) {
         m_bSkipScreenClick = false;
         return;
     }
-    if (g_bPersonalize) {
+    if (Settings().g_bPersonalize) {
         HandleMessage("toscreen_cursors_hideobj_personcursor");
     }
     HandleMessage("cs_" + outcome);
@@ -244,7 +244,7 @@ void GameLogicLayer::RemoveCurrentTool() {
 void GameLogicLayer::ResetGame() {
     DeleteFileIfExists(DataPath("\\" + std::string(kSavedGameFile)));
     m_bGameReset = true;
-    if (g_nTitleId == 5 || g_nTitleId == 10) {
+    if (Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {
         BlankPaintedCanvases();
     }
 }

@@ -237,8 +237,6 @@ private:
     bool m_bIsReleased = false;
 };
 
-// Objects with a running animation timer, keyed by the decimal text of the timer id.
-extern KeyedList<GameObjectPtr> g_colAnimatedObjects;
 // The timer callback: one animation step of every object registered under the id.
 void AnimationTimerProc(TimerId id);
 

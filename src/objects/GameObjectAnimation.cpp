@@ -5,19 +5,18 @@
 #include "core/TextCompare.h"
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
+#include "objects/ObjectTables.h"
 #include "platform/Platform.h"
 
 namespace oppelby {
 
-KeyedList<GameObjectPtr> g_colAnimatedObjects;
-
 void AnimationTimerProc(TimerId id) {
-    if (!g_bAppActive) {
+    if (!Settings().g_bAppActive) {
         return;
     }
     // The list is keyed by the timer id, so the object owning it is found
     // directly; held here, since its step may drop it from the list.
-    const GameObjectPtr* registered = g_colAnimatedObjects.Find(std::to_string(id));
+    const GameObjectPtr* registered = Tables().g_colAnimatedObjects.Find(std::to_string(id));
     const GameObjectPtr object = registered ? *registered : nullptr;
     if (object && object->TimerID() == id) {
         object->UpdateAnimationState();
@@ -57,8 +56,8 @@ void GameObject::RunAnimationState(std::string_view name) {
         SetTimerID(id);
         const std::string key = std::to_string(id);
         // Ids start again with a new platform (as in tests); the running timer wins.
-        g_colAnimatedObjects.Remove(key);
-        g_colAnimatedObjects.Add(key, Derived());
+        Tables().g_colAnimatedObjects.Remove(key);
+        Tables().g_colAnimatedObjects.Add(key, Derived());
     }
     UpdateAnimationState();
 }
@@ -72,7 +71,7 @@ void GameObject::KillAnimationTimer() {
     const TimerId id = m_nTimerID;
     m_nTimerID = 0;
     CurrentPlatform().KillTimer(id);
-    g_colAnimatedObjects.Remove(std::to_string(id));
+    Tables().g_colAnimatedObjects.Remove(std::to_string(id));
 }
 
 void GameObject::UpdateAnimationState() {

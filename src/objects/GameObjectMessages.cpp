@@ -8,16 +8,11 @@
 #include "core/SplitMessage.h"
 #include "core/TextCompare.h"
 #include "data/DataReport.h"
-#include "objects/CoordinateGlobals.h"
 #include "objects/GameObject.h"
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 
 namespace oppelby {
-
-std::int16_t g_nCoordX = 0;
-std::int16_t g_nCoordY = 0;
-std::int16_t g_nCoordWidth = 0;
-std::int16_t g_nCoordHeight = 0;
 
 namespace {
 
@@ -242,10 +237,10 @@ const Verb kVerbs[] = {
      }},
     {"getcoords", Test::Equals, 1,
      [](const Call& c) {
-         g_nCoordX = c.object.xpos();
-         g_nCoordY = c.object.ypos();
-         g_nCoordWidth = c.object.width();
-         g_nCoordHeight = c.object.height();
+         Tables().g_nCoordX = c.object.xpos();
+         Tables().g_nCoordY = c.object.ypos();
+         Tables().g_nCoordWidth = c.object.width();
+         Tables().g_nCoordHeight = c.object.height();
      }},
     {"setcoords", Test::Equals, 3,
      [](const Call& c) {

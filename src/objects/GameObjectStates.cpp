@@ -63,10 +63,11 @@ void GameObject::OnStateDone() {
     if (Is(m_strObjectType, "patient") && ContainsIgnoreCase(CurrentState(), "-owww")) {
         bool verifyMode = false;
         bool isValid = false;
-        if (!Is(g_strDifficulty, "Easy")) {
+        if (!Is(Settings().g_strDifficulty, "Easy")) {
             ProcessState("default");
             NotifyParent("toobj_doctor_runstate_startover", verifyMode, isValid);
-            if (g_nTitleId == 3 || g_nTitleId == 4 || g_nTitleId == 5 || g_nTitleId == 10) {
+            if (Settings().g_nTitleId == 3 || Settings().g_nTitleId == 4 ||
+                Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {
                 NotifyParent("totype_invention_changestate_default", verifyMode, isValid);
             }
             return;

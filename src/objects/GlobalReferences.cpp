@@ -12,15 +12,16 @@
 #include "data/ProcessSettings.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
+#include "objects/ObjectTables.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 #include "render/PenTexture.h"
 #include "script/GlobalScripts.h"
 #include "script/ScriptFile.h"
+#include "script/ScriptTables.h"
 
 namespace oppelby {
-
-GameObjectPtr g_ptrGlobalCanvas;
 
 namespace {
 
@@ -96,7 +97,7 @@ void LoadGlobalSoundStates(const ProgressTick& tick) {
             ReportDataProblem(path, record.line + 1,
                               "the sound file " + sound->Sound + " does not exist");
         }
-        if (!g_cGlobalSoundStates.Add(record.name, sound)) {
+        if (!Tables().g_cGlobalSoundStates.Add(record.name, sound)) {
             ReportDuplicate(path, record.line, "global sound", record.name);
         }
         Tick(tick);
@@ -116,14 +117,14 @@ void LoadGlobalScripts() {
                               "the script \"" + record.name + "\" names no file; it is left out");
             continue;
         }
-        if (g_cGlobalScripts.Contains(record.name)) {
+        if (Scripts().g_cGlobalScripts.Contains(record.name)) {
             ReportDuplicate(path, record.line, "global script", record.name);
             continue;
         }
         auto script = std::make_shared<ScriptState>();
         script->Name = record.name;
         script->Parse(ReadScriptFile(ResolveGlobalPath(record.rest[0]), ResolveGlobalPath));
-        g_cGlobalScripts.Add(record.name, script);
+        Scripts().g_cGlobalScripts.Add(record.name, script);
     }
 }
 
@@ -135,7 +136,7 @@ void LoadGlobalPictures() {
     }
     Record record;
     while (ReadRecord(*file, path, 3, record)) {
-        if (g_cGlobalPictures.Contains(record.name)) {
+        if (Graphics().g_cGlobalPictures.Contains(record.name)) {
             ReportDuplicate(path, record.line, "global picture", record.name);
             continue;
         }
@@ -148,16 +149,17 @@ void LoadGlobalPictures() {
         const Resolution resolution =
             ResolveDataPath(DataPath(picture->m_strObjectPicture), FileAccess::Read);
         if (resolution.Ok()) {
-            picture->m_ptrPictureDD = Surface::Load(resolution.path, g_backSurfaceFormat, &error);
+            picture->m_ptrPictureDD =
+                Surface::Load(resolution.path, Graphics().g_backSurfaceFormat, &error);
         }
         if (picture->m_ptrPictureDD) {
-            picture->m_ptrPictureDD->SetColorKey(g_nColorKey);
+            picture->m_ptrPictureDD->SetColorKey(Graphics().g_nColorKey);
         } else {
             ReportDataProblem(
                 path, record.line + 1,
                 "the picture " + picture->m_strObjectPicture + " cannot be loaded: " + error);
         }
-        g_cGlobalPictures.Add(record.name, picture);
+        Graphics().g_cGlobalPictures.Add(record.name, picture);
     }
 }
 
@@ -170,9 +172,9 @@ void LoadUndoBuffers() {
         return;
     }
     // Each slot gets its own surface: undo snapshots are drawn into them.
-    for (std::shared_ptr<PenTexture>& slot : g_aUndoBuffers) {
+    for (std::shared_ptr<PenTexture>& slot : Graphics().g_aUndoBuffers) {
         slot = std::make_shared<PenTexture>(blank);
-        slot->m_ptrPenTextureDD = blank.m_ptrPenTextureDD->Clone(g_backSurfaceFormat);
+        slot->m_ptrPenTextureDD = blank.m_ptrPenTextureDD->Clone(Graphics().g_backSurfaceFormat);
     }
 }
 
@@ -210,7 +212,7 @@ void LoadPenTextures(std::string_view dataFile) {
                                   "; the pen \"" + words[0] + "\" is left out");
             continue;
         }
-        g_aPenTextures.push_back(std::move(pen));
+        Graphics().g_aPenTextures.push_back(std::move(pen));
     }
 }
 
@@ -231,7 +233,7 @@ void LoadGlobalObjects(std::string_view tableFile, const std::shared_ptr<Surface
         if (!object) {
             ReportDataProblem(path, file->LineNumber(),
                               "no object is made from " + line + "; it is left out");
-        } else if (!g_cGlobalObjects.Add(object->ObjectName(), object)) {
+        } else if (!Tables().g_cGlobalObjects.Add(object->ObjectName(), object)) {
             ReportDuplicate(path, file->LineNumber(), "global object", object->ObjectName());
             object->Release(true);
         }
@@ -252,25 +254,25 @@ void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
     LoadPenTextures(kPenDataFile);
     LoadPenTextures(kStampDataFile);
     LoadGlobalObjects(kGameObjectsFile, drawingSurface, gameLogicLayer, tick);
-    g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
+    Tables().g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
     Tick(tick);
     LoadGlobalObjects(kHotspotObjectsFile, drawingSurface, gameLogicLayer, tick);
 }
 
 void ReleaseGlobalReferences() {
-    g_bReleasing = true;
-    for (const auto& entry : g_cGlobalObjects.Snapshot()) {
+    Settings().g_bReleasing = true;
+    for (const auto& entry : Tables().g_cGlobalObjects.Snapshot()) {
         entry.value->Release(true);
     }
     // Still releasing while the objects go: their destructors ask whether they are global.
-    g_ptrGlobalCanvas.reset();
-    g_cGlobalObjects.Clear();
-    g_bReleasing = false;
-    g_cGlobalSoundStates.Clear();
-    g_cGlobalScripts.Clear();
-    g_cGlobalPictures.Clear();
-    g_aPenTextures.clear();
-    g_aUndoBuffers.fill(nullptr);
+    Tables().g_ptrGlobalCanvas.reset();
+    Tables().g_cGlobalObjects.Clear();
+    Settings().g_bReleasing = false;
+    Tables().g_cGlobalSoundStates.Clear();
+    Scripts().g_cGlobalScripts.Clear();
+    Graphics().g_cGlobalPictures.Clear();
+    Graphics().g_aPenTextures.clear();
+    Graphics().g_aUndoBuffers.fill(nullptr);
 }
 
 }  // namespace oppelby

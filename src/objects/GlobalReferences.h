@@ -17,9 +17,6 @@ namespace oppelby {
 // Advances the loading progress window by one step.
 using ProgressTick = std::function<void()>;
 
-// The canvas object named "GlobalCanvas", or none.
-extern GameObjectPtr g_ptrGlobalCanvas;
-
 // The table files in "\Info\".
 inline constexpr std::string_view kSoundStatesFile = "\\Info\\globalsoundstates.txt";
 inline constexpr std::string_view kScriptStatesFile = "\\Info\\globalscriptstates.txt";

@@ -1,6 +1,6 @@
-// Objects and sounds shared by every screen (the doctor, the pointers, the
-// clicks), filled once at start-up and kept until shutdown. Global pictures
-// live with the pictures (render/GlobalPictures.h).
+// Finding the objects and sounds shared by every screen (the doctor, the
+// pointers, the clicks), kept in objects/ObjectTables.h. Global pictures live
+// with the pictures (render/GlobalPictures.h).
 #pragma once
 
 #include <memory>
@@ -10,9 +10,6 @@
 #include "objects/GameObject.h"
 
 namespace oppelby {
-
-extern ObjectList g_cGlobalObjects;
-extern KeyedList<std::shared_ptr<SoundState>> g_cGlobalSoundStates;
 
 // The first entry of that name (any case), or none; nothing is reported.
 GameObjectPtr FindGlobalObject(std::string_view name);

@@ -22,8 +22,7 @@ constexpr int kHeaderLines = 9;
 constexpr std::string_view kNoObjectKeyword = "playareasquare";
 
 KeyedList<ObjectCreator>& ObjectTypes() {
-    static KeyedList<ObjectCreator> types;
-    return types;
+    return Tables().objectTypes;
 }
 
 struct ObjectHeader {
@@ -96,11 +95,8 @@ bool ReadObjectHeader(std::string_view path, ObjectHeader& header) {
     return true;
 }
 
-// The headers whose objects are being loaded, outermost first. A children
-// file that names an object above it would load it again without end.
 std::vector<std::filesystem::path>& HeadersInLoad() {
-    static std::vector<std::filesystem::path> headers;
-    return headers;
+    return Tables().headersInLoad;
 }
 
 class HeaderInLoad {

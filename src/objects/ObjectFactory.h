@@ -9,11 +9,10 @@
 
 #include "objects/GameObject.h"
 #include "objects/ObjectParent.h"
+#include "objects/ObjectTables.h"
 #include "platform/Surface.h"
 
 namespace oppelby {
-
-using ObjectCreator = std::function<GameObjectPtr()>;
 
 // Keywords compare without regard to case; a keyword already registered keeps
 // its first creator.

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -250,68 +249,6 @@ const char* OpenFailure(int code) {
     return kNotSound;
 }
 
-// Decoded sounds by file, shared while any player holds one. Only the lookups
-// hold the lock: two threads loading one file at once both decode it, which
-// is rare and harmless, and a long decode never blocks a load of another file.
-class SoundCache {
-public:
-    std::shared_ptr<const PcmBuffer> Load(const fs::path& realPath, std::string* error) {
-        std::error_code problem;
-        const std::uintmax_t bytes = fs::file_size(realPath, problem);
-        const fs::file_time_type changed =
-            problem ? fs::file_time_type{} : fs::last_write_time(realPath, problem);
-        if (problem) {
-            // Decoding finds the words for what is wrong with the file.
-            return DecodeAudioFile(realPath, error);
-        }
-        {
-            std::lock_guard lock(m_mutex);
-            auto found = m_cEntries.find(realPath.native());
-            if (found != m_cEntries.end() && found->second.bytes == bytes &&
-                found->second.changed == changed) {
-                if (std::shared_ptr<const PcmBuffer> sound = found->second.sound.lock()) {
-                    return sound;
-                }
-            }
-        }
-        std::shared_ptr<const PcmBuffer> sound = DecodeAudioFile(realPath, error);
-        if (sound) {
-            std::lock_guard lock(m_mutex);
-            m_cEntries[realPath.native()] = Entry{bytes, changed, sound};
-            PruneNowAndThen();
-        }
-        return sound;
-    }
-
-private:
-    struct Entry {
-        std::uintmax_t bytes = 0;
-        fs::file_time_type changed;
-        std::weak_ptr<const PcmBuffer> sound;
-    };
-
-    // Sweeping only when the map has doubled since the last sweep keeps the
-    // cost per load constant however many files a game plays.
-    void PruneNowAndThen() {
-        if (m_cEntries.size() < m_nPruneAt) {
-            return;
-        }
-        std::erase_if(m_cEntries, [](const auto& entry) { return entry.second.sound.expired(); });
-        m_nPruneAt = std::max<std::size_t>(kFirstPrune, m_cEntries.size() * 2);
-    }
-
-    static constexpr std::size_t kFirstPrune = 64;
-
-    std::mutex m_mutex;
-    std::map<fs::path::string_type, Entry> m_cEntries;
-    std::size_t m_nPruneAt = kFirstPrune;
-};
-
-SoundCache& TheCache() {
-    static SoundCache s_cache;
-    return s_cache;
-}
-
 }  // namespace
 
 std::shared_ptr<const PcmBuffer> DecodeAudioFile(const fs::path& realPath, std::string* error) {
@@ -424,10 +361,6 @@ std::shared_ptr<const PcmBuffer> DecodeAudioFile(const fs::path& realPath, std::
         sound->samples.shrink_to_fit();
     }
     return sound;
-}
-
-std::shared_ptr<const PcmBuffer> LoadAudioFile(const fs::path& realPath, std::string* error) {
-    return TheCache().Load(realPath, error);
 }
 
 }  // namespace oppelby

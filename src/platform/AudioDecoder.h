@@ -16,9 +16,4 @@ namespace oppelby {
 std::shared_ptr<const PcmBuffer> DecodeAudioFile(const std::filesystem::path& realPath,
                                                  std::string* error = nullptr);
 
-// The same, through the cache of decoded files (keyed by path, size and time
-// of last change).
-std::shared_ptr<const PcmBuffer> LoadAudioFile(const std::filesystem::path& realPath,
-                                               std::string* error = nullptr);
-
 }  // namespace oppelby

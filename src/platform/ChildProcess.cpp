@@ -9,8 +9,7 @@
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace oppelby {
 namespace {

@@ -1,17 +1,12 @@
 #include "platform/Platform.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/PlatformState.h"
 #include "platform/TraceLog.h"
-#include "platform/headless/HeadlessPlatform.h"
 
 namespace oppelby {
-namespace {
-
-std::shared_ptr<Platform>& InstalledPlatform() {
-    static std::shared_ptr<Platform> platform;
-    return platform;
-}
-
-}  // namespace
 
 TimerId Platform::SetTimer(std::uint32_t intervalMs, TimerCallback callback) {
     return m_timers.SetTimer(intervalMs, NowMs(), std::move(callback));
@@ -40,20 +35,25 @@ bool Platform::OpenInShell(std::string_view address) {
     return StartShellOpen(std::string(address));
 }
 
-void InstallPlatform(std::shared_ptr<Platform> platform) {
-    InstalledPlatform() = std::move(platform);
+namespace {
+
+const std::shared_ptr<Platform>& InstalledPlatform() {
+    const std::shared_ptr<Platform>& platform = CurrentPlatformState().platform;
+    if (!platform) {
+        std::fputs("internal error: the engine scope has no platform\n", stderr);
+        std::abort();
+    }
+    return platform;
 }
 
+}  // namespace
+
 Platform& CurrentPlatform() {
-    return *SharedPlatform();
+    return *InstalledPlatform();
 }
 
 std::shared_ptr<Platform> SharedPlatform() {
-    std::shared_ptr<Platform>& platform = InstalledPlatform();
-    if (!platform) {
-        platform = std::make_shared<HeadlessPlatform>();
-    }
-    return platform;
+    return InstalledPlatform();
 }
 
 }  // namespace oppelby

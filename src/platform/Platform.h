@@ -58,9 +58,7 @@ protected:
     bool m_bQuitRequested = false;
 };
 
-// The process-wide platform. Until one is installed a headless platform serves,
-// so tests need no set-up.
-void InstallPlatform(std::shared_ptr<Platform> platform);
+// The platform of the installed engine scope.
 Platform& CurrentPlatform();
 // For holders that must keep the platform alive as long as they are (sound players).
 std::shared_ptr<Platform> SharedPlatform();

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "platform/PlatformState.h"
 #include "platform/TextStream.h"
 
 namespace oppelby {
 namespace {
 
 std::unique_ptr<TextStream>& OpenTrace() {
-    static std::unique_ptr<TextStream> trace;
-    return trace;
+    return CurrentPlatformState().trace;
 }
 
 void AppendEscaped(std::string& line, std::string_view text) {

@@ -20,8 +20,6 @@ struct PictureReference {
     std::int16_t m_nHeight = 0;
 };
 
-extern KeyedList<std::shared_ptr<PictureReference>> g_cGlobalPictures;
-
 // The first global picture of that name (any case), or none.
 std::shared_ptr<PictureReference> FindGlobalPicture(std::string_view name);
 

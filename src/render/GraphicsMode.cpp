@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "data/ProcessSettings.h"
+#include "render/GraphicsState.h"
 
 namespace oppelby {
 namespace {
@@ -23,34 +24,30 @@ std::uint32_t Scale(std::uint8_t value, const ChannelScale& scale) {
 
 }  // namespace
 
-PixelFormat g_backSurfaceFormat = PixelFormat::Xrgb8888;
-PixelFormatScales g_backSurfaceScales = ReadPixelFormat(0xFF0000, 0x00FF00, 0x0000FF);
-std::uint32_t g_nColorKey = 0x00C8C8C8;
-
 PixelFormatScales ReadPixelFormat(std::uint32_t redMask, std::uint32_t greenMask,
                                   std::uint32_t blueMask) {
     return {ScaleOf(redMask), ScaleOf(greenMask), ScaleOf(blueMask)};
 }
 
 std::uint32_t ColorToPixel(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return Scale(red, g_backSurfaceScales.red) + Scale(green, g_backSurfaceScales.green) +
-           Scale(blue, g_backSurfaceScales.blue);
+    const PixelFormatScales& scales = Graphics().g_backSurfaceScales;
+    return Scale(red, scales.red) + Scale(green, scales.green) + Scale(blue, scales.blue);
 }
 
 void SetBackSurfaceDepth(int bitDepth) {
     if (bitDepth == 16) {
-        g_backSurfaceFormat = PixelFormat::Rgb565;
-        g_backSurfaceScales = ReadPixelFormat(0xF800, 0x07E0, 0x001F);
+        Graphics().g_backSurfaceFormat = PixelFormat::Rgb565;
+        Graphics().g_backSurfaceScales = ReadPixelFormat(0xF800, 0x07E0, 0x001F);
     } else {
-        g_backSurfaceFormat = PixelFormat::Xrgb8888;
-        g_backSurfaceScales = ReadPixelFormat(0xFF0000, 0x00FF00, 0x0000FF);
+        Graphics().g_backSurfaceFormat = PixelFormat::Xrgb8888;
+        Graphics().g_backSurfaceScales = ReadPixelFormat(0xFF0000, 0x00FF00, 0x0000FF);
     }
-    g_nColorKey =
+    Graphics().g_nColorKey =
         ColorToPixel(kTransparentColor.red, kTransparentColor.green, kTransparentColor.blue);
 }
 
 bool UsesKeyedBackEnd() {
-    return g_bUseDirectX;
+    return Settings().g_bUseDirectX;
 }
 
 }  // namespace oppelby

@@ -21,12 +21,6 @@ struct PixelFormatScales {
     ChannelScale blue;
 };
 
-// The back surface's format: 32-bit, or RGB565 in the 16-bit mode.
-extern PixelFormat g_backSurfaceFormat;
-extern PixelFormatScales g_backSurfaceScales;
-// The pixel value of the key colour in that format.
-extern std::uint32_t g_nColorKey;
-
 // For a channel mask with s zero bits below its lowest one bit and w one bits
 // from there: divisor 2^(8 - w), multiplier 2^s.
 PixelFormatScales ReadPixelFormat(std::uint32_t redMask, std::uint32_t greenMask,
@@ -35,7 +29,7 @@ PixelFormatScales ReadPixelFormat(std::uint32_t redMask, std::uint32_t greenMask
 std::uint32_t ColorToPixel(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 // Chooses the format for a bit depth (16 gives RGB565, anything else 32-bit),
-// reads its scales and sets g_nColorKey.
+// reads its scales and sets the key colour (render/GraphicsState.h).
 void SetBackSurfaceDepth(int bitDepth);
 // Whether pictures are drawn keyed (the full-screen back-end) or copied unchanged.
 bool UsesKeyedBackEnd();

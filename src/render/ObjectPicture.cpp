@@ -6,6 +6,7 @@
 #include "data/DataReport.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 
 namespace oppelby {
 namespace {
@@ -19,12 +20,14 @@ std::shared_ptr<Surface> LoadPictureFile(std::string_view rootRelative, bool key
         return nullptr;
     }
     std::string error;
-    std::shared_ptr<Surface> surface = Surface::Load(resolution.path, g_backSurfaceFormat, &error);
+    std::shared_ptr<Surface> surface =
+        Surface::Load(resolution.path, Graphics().g_backSurfaceFormat, &error);
     if (!surface) {
         ReportWarning("The picture " + std::string(rootRelative) + " cannot be shown: " + error);
         return nullptr;
     }
-    surface->SetColorKey(keyed ? std::optional<std::uint32_t>(g_nColorKey) : std::nullopt);
+    surface->SetColorKey(keyed ? std::optional<std::uint32_t>(Graphics().g_nColorKey)
+                               : std::nullopt);
     return surface;
 }
 

@@ -24,13 +24,7 @@ struct PenTexture {
     bool m_bIsEraser = false;
 };
 
-// Pens first, then stamps, in the order of their data files. Data and
-// messages count pens from 1; pen n is g_aPenTextures[n - 1].
-extern std::vector<std::shared_ptr<PenTexture>> g_aPenTextures;
-
 inline constexpr std::size_t kUndoBufferCount = 5;
-// Undo slot n (1 to 5) is g_aUndoBuffers[n - 1]; empty until loaded.
-extern std::array<std::shared_ptr<PenTexture>, kUndoBufferCount> g_aUndoBuffers;
 
 // Loads the bitmap at a data path onto the texture's surface, keyed with
 // g_nColorKey, and takes its size. False, with a short reason, when the file

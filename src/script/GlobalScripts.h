@@ -1,5 +1,4 @@
-// Scripts shared by every object, read once at start-up and kept for the run;
-// an object's script list names one as "globalscript_<name>".
+// Finding the scripts shared by every object (script/ScriptTables.h).
 #pragma once
 
 #include <memory>
@@ -9,8 +8,6 @@
 #include "script/ScriptState.h"
 
 namespace oppelby {
-
-extern KeyedList<std::shared_ptr<ScriptState>> g_cGlobalScripts;
 
 // The global script of that name (any case), or none; nothing is reported.
 std::shared_ptr<ScriptState> FindGlobalScript(std::string_view name);

@@ -16,9 +16,10 @@
 #include "objects/GlobalTables.h"
 #include "objects/IllnessScripts.h"
 #include "objects/ObjectFactory.h"
-#include "platform/Platform.h"
+#include "objects/ObjectTables.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptState.h"
 #include "tools/DataCheckObjects.h"
@@ -48,63 +49,25 @@ public:
     void HandleMessage(const std::string&, const GameObjectPtr&, bool&, bool&) override {}
 };
 
-// The process-wide settings a check changes, as they were before it.
-class SavedSettings {
-public:
-    SavedSettings()
-        : m_ptrPlatform(SharedPlatform()),
-          m_strRoot(g_strAppPath),
-          m_bUseDirectX(g_bUseDirectX),
-          m_format(g_backSurfaceFormat),
-          m_scales(g_backSurfaceScales),
-          m_nColorKey(g_nColorKey) {}
-    ~SavedSettings() {
-        SetDataProblemSink({});
-        InstallPlatform(m_ptrPlatform);
-        if (m_strRoot.empty()) {
-            g_strAppPath.clear();
-        } else {
-            SetDataRoot(m_strRoot);
-        }
-        g_bUseDirectX = m_bUseDirectX;
-        g_backSurfaceFormat = m_format;
-        g_backSurfaceScales = m_scales;
-        g_nColorKey = m_nColorKey;
-    }
-    SavedSettings(const SavedSettings&) = delete;
-    SavedSettings& operator=(const SavedSettings&) = delete;
-
-private:
-    std::shared_ptr<Platform> m_ptrPlatform;
-    std::string m_strRoot;
-    bool m_bUseDirectX;
-    PixelFormat m_format;
-    PixelFormatScales m_scales;
-    std::uint32_t m_nColorKey;
-};
-
 // One check of one title: the reading in the order the start-up reads, each
 // part a unit that takes the reports naming no file.
 class TitleCheck {
 public:
     // The data root is set already.
-    explicit TitleCheck(DataCheckCollector& collector)
-        : m_collector(collector), m_checks(m_keeper) {
-        InstallPlatform(m_ptrPlatform);
+    TitleCheck(DataCheckCollector& collector, HeadlessPlatform& platform)
+        : m_collector(collector), m_platform(platform), m_checks(m_keeper) {
         // The full-screen back-end: pictures keyed, global pictures shared.
-        g_bUseDirectX = true;
+        Settings().g_bUseDirectX = true;
         SetBackSurfaceDepth(32);
-        ReleaseGlobalReferences();
-        g_colAnimatedObjects.Clear();
         SetDataProblemSink([this](std::string_view file, int line, std::string_view message) {
             m_collector.Report(file, line, message);
         });
-        m_ptrSurface = Surface::Create(800, 600, g_backSurfaceFormat);
+        m_ptrSurface = Surface::Create(800, 600, Graphics().g_backSurfaceFormat);
     }
     ~TitleCheck() {
         m_keeper.Release();
         ReleaseGlobalReferences();
-        g_colAnimatedObjects.Clear();
+        Tables().g_colAnimatedObjects.Clear();
         PassOnMessageBoxes();
         SetDataProblemSink({});
     }
@@ -151,7 +114,7 @@ private:
         Unit(kStampDataFile, [] { LoadPenTextures(kStampDataFile); });
         Unit(kGameObjectsFile,
              [this] { LoadGlobalObjects(kGameObjectsFile, m_ptrSurface, m_ptrTop, {}); });
-        g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
+        Tables().g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
         Unit(kHotspotObjectsFile,
              [this] { LoadGlobalObjects(kHotspotObjectsFile, m_ptrSurface, m_ptrTop, {}); });
     }
@@ -233,7 +196,7 @@ private:
     }
 
     void PassOnMessageBoxes() {
-        const auto& boxes = m_ptrPlatform->ShownMessageBoxes();
+        const auto& boxes = m_platform.ShownMessageBoxes();
         for (; m_nBoxesPassedOn < boxes.size(); ++m_nBoxesPassedOn) {
             const std::string text = boxes[m_nBoxesPassedOn].text;
             if (!NamesMissingPlainIllnessScript(text)) {
@@ -243,7 +206,7 @@ private:
     }
 
     DataCheckCollector& m_collector;
-    std::shared_ptr<HeadlessPlatform> m_ptrPlatform = std::make_shared<HeadlessPlatform>();
+    HeadlessPlatform& m_platform;
     std::shared_ptr<ObjectParent> m_ptrTop = std::make_shared<SilentTop>();
     std::shared_ptr<Surface> m_ptrSurface;
     ScreenKeeper m_keeper;
@@ -253,12 +216,11 @@ private:
 
 }  // namespace
 
-DataCheckResult CheckTitleData(const std::filesystem::path& root) {
-    const SavedSettings saved;
+DataCheckResult CheckTitleData(const std::filesystem::path& root, HeadlessPlatform& platform) {
     SetDataRoot(root);
-    DataCheckCollector collector(g_strAppPath);
+    DataCheckCollector collector(Settings().g_strAppPath);
     {
-        TitleCheck check(collector);
+        TitleCheck check(collector, platform);
         check.Run();
     }
     return DataCheckResult{collector.Problems()};

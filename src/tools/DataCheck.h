@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/HeadlessPlatform.h"
 #include "tools/DataCheckCollector.h"
 
 namespace oppelby {
@@ -19,10 +20,10 @@ struct DataCheckResult {
     int ExitStatus() const { return problems.empty() ? 0 : 1; }
 };
 
-// The object types must be registered with the factory. The check fills the
-// global tables and leaves them empty; the platform, the data root, where
-// reports go and the graphics settings are as they were afterwards.
-DataCheckResult CheckTitleData(const std::filesystem::path& root);
+// Runs in a fresh engine scope of its own whose platform is the headless one
+// given (app/DataCheckRun.h makes both), and changes that scope's settings:
+// the data root, the graphics mode and where reports go.
+DataCheckResult CheckTitleData(const std::filesystem::path& root, HeadlessPlatform& platform);
 
 // "file:line: message" for each problem, then a one-line summary; every line
 // ends in a line feed.

@@ -7,9 +7,11 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "platform/AudioDecoder.h"
 #include "platform/WholeFile.h"
 #include "render/GlobalPictures.h"
+#include "render/GraphicsState.h"
 #include "tools/DataCheckScripts.h"
 
 namespace oppelby {
@@ -67,7 +69,7 @@ void CheckFramesOnSheet(GameObject& object) {
 DataCheckObjects::DataCheckObjects(const ScreenKeeper& keeper) : m_keeper(keeper) {}
 
 void DataCheckObjects::CheckGlobalObjects() {
-    for (const auto& entry : g_cGlobalObjects.Snapshot()) {
+    for (const auto& entry : Tables().g_cGlobalObjects.Snapshot()) {
         for (const GameObjectPtr& object : TreeObjects(entry.value)) {
             if (m_cGlobalTrees.insert(object.get()).second) {
                 CheckObject(*object);
@@ -89,10 +91,10 @@ void DataCheckObjects::CheckLooseScript(const ScriptState& script) {
 }
 
 void DataCheckObjects::CheckGlobalPicturesAndSounds() {
-    for (const auto& entry : g_cGlobalPictures) {
+    for (const auto& entry : Graphics().g_cGlobalPictures) {
         CheckPictureFile(DataPath(entry.value->m_strObjectPicture));
     }
-    for (const auto& entry : g_cGlobalSoundStates) {
+    for (const auto& entry : Tables().g_cGlobalSoundStates) {
         // A missing file is reported by the loader of the list.
         if (entry.value->IsAvailable()) {
             CheckSoundFile(entry.value->Sound);

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ObjectTypes.h"
-#include "data/DataFiles.h"
+#include "app/GameSession.h"
 #include "data/ProcessSettings.h"
 #include "platform/PngWriter.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -32,17 +31,14 @@ TEST(MainWindowOnDisplay, ShowsTheIntroScreenOfTheTitle) {
     std::string error;
     std::shared_ptr<SdlPlatform> platform = SdlPlatform::Create(&error);
     ASSERT_TRUE(platform) << error;
-    InstallPlatform(platform);
-    SetDataRoot(root.Path());
-    RegisterAllObjectTypes();
-    g_strDifficulty = "Easy";
-    g_nBitDepth = 32;
 
     std::shared_ptr<Surface> shot;
     {
-        GameSession session(MakeMainWindowFactory(platform));
+        GameSession session(platform, root.Path(), MakeMainWindowFactory(platform));
+        Settings().g_strDifficulty = "Easy";
+        Settings().g_nBitDepth = 32;
         ASSERT_TRUE(session.StartGame());
-        EXPECT_TRUE(g_bUseDirectX);
+        EXPECT_TRUE(Settings().g_bUseDirectX);
         auto* window = static_cast<SdlGameWindow*>(session.Window().get());
         platform->SetTimer(600, [&](TimerId) {
             shot = window->ReadBack();
@@ -51,7 +47,6 @@ TEST(MainWindowOnDisplay, ShowsTheIntroScreenOfTheTitle) {
         platform->Run();
         session.ExitGame();
     }
-    InstallPlatform(nullptr);
 
     ASSERT_TRUE(shot);
     EXPECT_TRUE(SavePng(*shot, std::filesystem::path(MARROWICK_BUILD_DIR) / "window-intro.png"));

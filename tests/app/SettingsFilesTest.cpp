@@ -14,14 +14,6 @@ protected:
         DataRootFixture::SetUp();
         OpenEventLog();
     }
-    void TearDown() override {
-        g_bPersonalize = false;
-        g_strDifficulty = "normal";
-        g_nBitDepth = 32;
-        g_bSafeMode = false;
-        g_nTitleId = kMarrowickTitleId;
-        DataRootFixture::TearDown();
-    }
 };
 
 TEST_F(SettingsFiles, TheStartReadsThePhotoAndGraphicsChoicesAndAlwaysPlaysEasyInSafeMode) {
@@ -52,10 +44,10 @@ TEST_F(SettingsFiles, TheStartReadsThePhotoAndGraphicsChoicesAndAlwaysPlaysEasyI
         }
         ResetReportedProblems();
         ReadStartSettings();
-        EXPECT_EQ(g_bPersonalize, c.photo);
-        EXPECT_EQ(g_nBitDepth, c.depth);
-        EXPECT_EQ(g_strDifficulty, "Easy");
-        EXPECT_TRUE(g_bSafeMode);
+        EXPECT_EQ(Settings().g_bPersonalize, c.photo);
+        EXPECT_EQ(Settings().g_nBitDepth, c.depth);
+        EXPECT_EQ(Settings().g_strDifficulty, "Easy");
+        EXPECT_TRUE(Settings().g_bSafeMode);
         const std::string log = m_root.ReadFile("general.txt");
         EXPECT_EQ(log.find("Tricky") != std::string::npos, c.reported) << log;
     }
@@ -83,9 +75,9 @@ TEST_F(SettingsFiles, SaveOptionsWritesTheThreeFilesInTheirExistingCase) {
         {false, 24, "normal", "Off\r\n", "16\r\n", "Normal\r\n"},
     };
     for (const auto& c : cases) {
-        g_bPersonalize = c.photo;
-        g_nBitDepth = static_cast<std::int16_t>(c.depth);
-        g_strDifficulty = c.difficulty;
+        Settings().g_bPersonalize = c.photo;
+        Settings().g_nBitDepth = static_cast<std::int16_t>(c.depth);
+        Settings().g_strDifficulty = c.difficulty;
         SaveOptions();
         EXPECT_EQ(m_root.ReadFile("Personalize.txt"), c.photoLine);
         EXPECT_EQ(m_root.ReadFile("GraphicsMode.txt"), c.depthLine);
@@ -112,7 +104,7 @@ TEST_F(SettingsFiles, ResetForgetsProgressAndBlanksThePaintedCanvases) {
     EXPECT_EQ(m_root.ReadFile("Info/GlobalReferences/Canvas/house.BMP"), "blank");
     EXPECT_EQ(m_root.ReadFile("Info/GlobalReferences/Canvas/notes.txt"), "kept");
 
-    g_nTitleId = 3;  // other titles have no canvases to blank
+    Settings().g_nTitleId = 3;  // other titles have no canvases to blank
     m_root.WriteFile("Info/GlobalReferences/Canvas/house.BMP", "painted");
     ResetGameData();
     EXPECT_EQ(m_root.ReadFile("Info/GlobalReferences/Canvas/house.BMP"), "painted");

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjectTypes.h"
+#include "app/DataCheckRun.h"
 #include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
-#include "tools/DataCheck.h"
 
 namespace oppelby {
 namespace {
@@ -76,8 +75,7 @@ protected:
 };
 
 TEST_F(TitleEndToEndTest, TheTitleChecksClean) {
-    RegisterAllObjectTypes();
-    const DataCheckResult result = CheckTitleData(m_root.Path());
+    const DataCheckResult result = RunDataCheck(m_root.Path());
     EXPECT_EQ(FormatDataCheckReport(result), "The data check found no problems.\n");
     EXPECT_EQ(result.ExitStatus(), 0);
 }

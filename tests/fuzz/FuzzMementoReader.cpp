@@ -13,8 +13,9 @@
 #include <system_error>
 #include <vector>
 
+#include "app/EngineScope.h"
 #include "core/TextCompare.h"
-#include "data/DataReport.h"
+#include "data/DataState.h"
 #include "data/TestingObject.h"
 #include "objects/GameObjectMemento.h"
 #include "platform/TextStream.h"
@@ -84,11 +85,10 @@ std::string SaveAll(const std::vector<std::shared_ptr<GameObjectMemento>>& memen
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!oppelby::g_ptrEventLog) {
-        // A log with no event class takes the reports and writes nothing.
-        oppelby::g_ptrEventLog = std::make_shared<oppelby::TestingObject>();
-    }
-    oppelby::ResetReportedProblems();
+    // Each input in a fresh engine scope, whose event log has no event class:
+    // it takes the reports and writes nothing.
+    const oppelby::EngineScope scope;
+    oppelby::DataLayer().g_ptrEventLog = std::make_shared<oppelby::TestingObject>();
     const fs::path input = Folder() / "input.txt";
     {
         std::ofstream out(input, std::ios::binary | std::ios::trunc);

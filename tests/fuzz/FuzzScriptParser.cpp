@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/DataReport.h"
+#include "app/EngineScope.h"
+#include "data/DataState.h"
 #include "data/TestingObject.h"
 #include "script/ScriptState.h"
 
@@ -39,11 +40,10 @@ std::vector<ScriptLine> SplitLines(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (!oppelby::g_ptrEventLog) {
-        // A log with no event class takes the reports and writes nothing.
-        oppelby::g_ptrEventLog = std::make_shared<oppelby::TestingObject>();
-    }
-    oppelby::ResetReportedProblems();
+    // Each input in a fresh engine scope, whose event log has no event class:
+    // it takes the reports and writes nothing.
+    const oppelby::EngineScope scope;
+    oppelby::DataLayer().g_ptrEventLog = std::make_shared<oppelby::TestingObject>();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     oppelby::ScriptState script;
     script.Parse(SplitLines(text));

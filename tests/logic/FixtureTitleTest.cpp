@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjectTypes.h"
 #include "data/ProcessSettings.h"
 #include "logic/ScreenKeeper.h"
 #include "objects/GlobalReferences.h"
 #include "objects/GlobalTables.h"
 #include "objects/IllnessScripts.h"
 #include "objects/ObjectFactory.h"
+#include "objects/ObjectTables.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 #include "render/PenTexture.h"
 #include "script/GlobalScripts.h"
 #include "support/DataRootFixture.h"
@@ -38,14 +39,12 @@ class FixtureTitleTest : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        RegisterAllObjectTypes();
-        m_bSavedUseDirectX = g_bUseDirectX;
-        g_bUseDirectX = true;
-        g_bAppActive = true;
+        Settings().g_bUseDirectX = true;
+        Settings().g_bAppActive = true;
         SetBackSurfaceDepth(32);
         OpenEventLog();
         m_root.CopyFixtureTree("title");
-        m_ptrSurface = Surface::Create(800, 600, g_backSurfaceFormat);
+        m_ptrSurface = Surface::Create(800, 600, Graphics().g_backSurfaceFormat);
         PutIllnessScriptsInPlace(true);
         LoadGlobalReferences(m_ptrSurface, m_ptrLogic, [this] { ++m_nLoadingTicks; });
         m_keeper.InitializeScreenKeeper("\\Info\\screens.txt", m_ptrLogic, m_ptrSurface);
@@ -55,10 +54,6 @@ protected:
             entry.value->m_ptrGameObject->TurnOff();
         }
         m_keeper.Release();
-        ReleaseGlobalReferences();
-        g_colAnimatedObjects.Clear();
-        g_bAppActive = false;
-        g_bUseDirectX = m_bSavedUseDirectX;
         DataRootFixture::TearDown();
     }
 
@@ -99,7 +94,6 @@ protected:
         std::make_shared<testing::RecordingParent>();
     std::shared_ptr<Surface> m_ptrSurface;
     ScreenKeeper m_keeper;
-    bool m_bSavedUseDirectX = true;
     int m_nLoadingTicks = 0;
 };
 
@@ -119,18 +113,18 @@ TEST_F(FixtureTitleTest, EveryScreenAndGlobalLoadsAndTurnsOnWithoutAReport) {
                              "personcursor", "handtool", "medicalbooktool", "stethoscopetool"}) {
         EXPECT_TRUE(FindGlobalObject(name)) << name;
     }
-    EXPECT_EQ(g_cGlobalObjects.Count(), 9u);
-    ASSERT_TRUE(g_ptrGlobalCanvas);
+    EXPECT_EQ(Tables().g_cGlobalObjects.Count(), 9u);
+    ASSERT_TRUE(Tables().g_ptrGlobalCanvas);
     EXPECT_TRUE(FindGlobalPicture("whitebutton"));
     ASSERT_TRUE(FindGlobalSoundState("elevatorhum"));
     EXPECT_TRUE(FindGlobalSoundState("elevatorhum")->DoWeLoop);
     ASSERT_TRUE(FindGlobalSoundState("fanfare"));
     EXPECT_FALSE(FindGlobalSoundState("fanfare")->DoWeLoop);
     EXPECT_TRUE(FindGlobalScript("toolpick"));
-    ASSERT_EQ(g_aPenTextures.size(), 2u);
-    EXPECT_FALSE(g_aPenTextures[0]->m_bIsStamp);
-    EXPECT_TRUE(g_aPenTextures[1]->m_bIsStamp);
-    EXPECT_TRUE(g_aUndoBuffers[0]);
+    ASSERT_EQ(Graphics().g_aPenTextures.size(), 2u);
+    EXPECT_FALSE(Graphics().g_aPenTextures[0]->m_bIsStamp);
+    EXPECT_TRUE(Graphics().g_aPenTextures[1]->m_bIsStamp);
+    EXPECT_TRUE(Graphics().g_aUndoBuffers[0]);
     for (std::string_view stem : kIllnessScriptStems) {
         EXPECT_EQ(m_root.ReadFile("Info/GlobalReferences/scripts/" + std::string(stem) + ".txt"),
                   "change easy\r\n")

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjectTypes.h"
+#include "data/ProcessSettings.h"
 #include "logic/GameLogicLayer.h"
 #include "logic/ScreenObject.h"
 #include "objects/GlobalReferences.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
+#include "objects/ObjectTables.h"
 #include "platform/headless/HeadlessGameWindow.h"
 #include "support/DataRootFixture.h"
 
@@ -42,7 +43,6 @@ class GameLogicFixture : public DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        RegisterAllObjectTypes();
         RegisterObjectType<RecordingScreen>("recordingscreen");
         OpenEventLog();
         ScreenLog().clear();
@@ -56,7 +56,7 @@ protected:
         for (const char* name : {"handcursor", "medicalbookcursor", "personcursor"}) {
             auto object = std::make_shared<GameObject>();
             object->SetObjectName(name);
-            g_cGlobalObjects.Add(name, object);
+            Tables().g_cGlobalObjects.Add(name, object);
         }
     }
 
@@ -65,8 +65,6 @@ protected:
             m_ptrLayer->Release();
             m_ptrLayer.reset();
         }
-        ReleaseGlobalReferences();
-        g_bPersonalize = false;
         DataRootFixture::TearDown();
     }
 

@@ -35,7 +35,7 @@ TEST_F(GameLogicLayerTest, TurnOnShowsTheIntroWithBothOverlaysAndTheHandCursor) 
 }
 
 TEST_F(GameLogicLayerTest, PersonalizationPutsThePersonCursorBesideTheCursor) {
-    g_bPersonalize = true;
+    Settings().g_bPersonalize = true;
     Start();
     ASSERT_TRUE(m_ptrLayer->PersonCursor());
     EXPECT_TRUE(m_ptrLayer->CursorsScreen()->Children().Contains("personcursor"));

@@ -57,7 +57,7 @@ TEST_F(GameLogicMouseTest, MovesAndDragsNameTheirActionsAndTheDialogStillSeesAMo
 }
 
 TEST_F(GameLogicMouseTest, CursorsFollowThePointerWithTheirOffsets) {
-    g_bPersonalize = true;
+    Settings().g_bPersonalize = true;
     Start();
     const GameObjectPtr cursor = m_ptrLayer->Cursor();
     const GameObjectPtr person = m_ptrLayer->PersonCursor();
@@ -90,14 +90,14 @@ TEST_F(GameLogicMouseTest, MessagesCanClickAndMoveToo) {
 
 TEST_F(GameLogicMouseTest, TheFrameTimerDrawsOnlyWhileTheGameIsActive) {
     Start();
-    g_bAppActive = true;
+    Settings().g_bAppActive = true;
     m_ptrPlatform->AdvanceClock(200);
     const int shown = m_ptrWindow->PresentCount();
     EXPECT_EQ(shown, 4);
-    g_bAppActive = false;
+    Settings().g_bAppActive = false;
     m_ptrPlatform->AdvanceClock(200);
     EXPECT_EQ(m_ptrWindow->PresentCount(), shown);
-    g_bAppActive = true;
+    Settings().g_bAppActive = true;
     m_ptrPlatform->AdvanceClock(50);
     EXPECT_EQ(m_ptrWindow->PresentCount(), shown + 1);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ObjectTypes.h"
 #include "objects/GlobalReferences.h"
 #include "support/DataRootFixture.h"
 #include "support/RecordingParent.h"
@@ -20,7 +19,6 @@ class ScreenKeeperTest : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        RegisterAllObjectTypes();
         OpenEventLog();
         std::string screens;
         for (const char* hall : {"hall1", "hall2", "hall3", "hall4", "hall5", "hall6"}) {

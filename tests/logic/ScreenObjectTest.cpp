@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "support/ObjectFixture.h"
 
 namespace oppelby {
@@ -21,7 +22,7 @@ protected:
     }
     GameObjectPtr MakeGlobal(const std::string& name, const std::string& type = "tool") {
         GameObjectPtr global = MakeChild(name, type);
-        g_cGlobalObjects.Add(name, global);
+        Tables().g_cGlobalObjects.Add(name, global);
         return global;
     }
     // A left arrow, the tools t0, t1, ..., and a right arrow, in that order.

@@ -9,6 +9,7 @@
 #include "core/TextCompare.h"
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
+#include "objects/ObjectTables.h"
 #include "support/DataRootFixture.h"
 #include "support/RecordingParent.h"
 
@@ -21,15 +22,13 @@ protected:
         m_root.CopyFixtureTree("objects/animation");
         m_root.CopyFixture("objects/tree/Info/Hall/sounds/hello.wma", "Info/Walker/hello.wma");
         OpenEventLog();
-        g_bAppActive = true;
+        Settings().g_bAppActive = true;
     }
     void TearDown() override {
         for (const auto& object : m_cLoaded) {
             object->TurnOff();
             object->Release(false);
         }
-        g_colAnimatedObjects.Clear();
-        g_bAppActive = false;
         DataRootFixture::TearDown();
     }
 

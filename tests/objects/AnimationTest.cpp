@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/ProcessSettings.h"
 #include "objects/AnimationFixture.h"
+#include "objects/ObjectTables.h"
 
 namespace oppelby {
 namespace {
@@ -28,7 +30,7 @@ TEST_F(Animation, ObjectsStepOnlyOnTheirOwnTimers) {
     GameObjectPtr fast = Walker("state_fast");  // 100 ms, a1 a2 a3
     GameObjectPtr slow = Walker("state_slow");  // 250 ms, b1 b2
     ASSERT_NE(fast->TimerID(), slow->TimerID());
-    EXPECT_EQ(g_colAnimatedObjects.Count(), 2u);
+    EXPECT_EQ(Tables().g_colAnimatedObjects.Count(), 2u);
     // The first step runs at once; a1 leads with its frame-set size.
     EXPECT_EQ(Shown(fast), Names{"a1"});
     EXPECT_EQ(fast->width(), 64);
@@ -62,7 +64,7 @@ TEST_F(Animation, ANonLoopingRunStateEndsWhenItsLongerTrackWrapsAndReturns) {
     EXPECT_EQ(walker->CurrentState(), "default");
     EXPECT_EQ(walker->CurrentAnimationState(), "still");
     EXPECT_EQ(walker->TimerID(), 0u);
-    EXPECT_TRUE(g_colAnimatedObjects.Empty());
+    EXPECT_TRUE(Tables().g_colAnimatedObjects.Empty());
     EXPECT_EQ(m_ptrPlatform->Timers().Count(), 0u);
 }
 
@@ -79,10 +81,10 @@ TEST_F(Animation, AStablePlusFourLeaderAtOneHundredMsMovesFortyPixelsASecond) {
 
 TEST_F(Animation, TicksWhileTheProgramIsInactiveAreDropped) {
     GameObjectPtr walker = Walker("state_walk xpos_10");
-    g_bAppActive = false;
+    Settings().g_bAppActive = false;
     Advance(1000);
     EXPECT_EQ(walker->xpos(), 14);
-    g_bAppActive = true;
+    Settings().g_bAppActive = true;
     Advance(100);  // one tick, no catching up
     EXPECT_EQ(walker->xpos(), 18);
 }
@@ -97,7 +99,7 @@ TEST_F(Animation, TimersStopOnKillNothingTerminateAndTurnOffAndRestartOnlyOnANew
 
     walker->KillAnimationTimer();
     EXPECT_EQ(walker->TimerID(), 0u);
-    EXPECT_TRUE(g_colAnimatedObjects.Empty());
+    EXPECT_TRUE(Tables().g_colAnimatedObjects.Empty());
     EXPECT_EQ(m_ptrPlatform->Timers().Count(), 0u);
     Advance(500);
     EXPECT_EQ(Shown(walker), Names{"a2"});  // the frames stay
@@ -116,10 +118,10 @@ TEST_F(Animation, TimersStopOnKillNothingTerminateAndTurnOffAndRestartOnlyOnANew
     EXPECT_EQ(walker->CurrentAnimationState(), "fastwalk");
 
     walker->ProcessState("slow");
-    ASSERT_EQ(g_colAnimatedObjects.Count(), 1u);
+    ASSERT_EQ(Tables().g_colAnimatedObjects.Count(), 1u);
     walker->TurnOff();
     EXPECT_EQ(walker->TimerID(), 0u);
-    EXPECT_TRUE(g_colAnimatedObjects.Empty());
+    EXPECT_TRUE(Tables().g_colAnimatedObjects.Empty());
     EXPECT_EQ(m_ptrPlatform->Timers().Count(), 0u);
 }
 

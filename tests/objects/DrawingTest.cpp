@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/EngineScope.h"
 #include "objects/GameObject.h"
 #include "render/GraphicsMode.h"
 
@@ -39,6 +40,7 @@ RgbColor At(const Surface& surface, int x, int y) {
 }
 
 TEST(Drawing, FramesArePlacedByTheirScreenXAndTheParentsOffset) {
+    const EngineScope scope;
     struct Case {
         std::int32_t screenX;
         std::int16_t xpos;
@@ -55,6 +57,7 @@ TEST(Drawing, FramesArePlacedByTheirScreenXAndTheParentsOffset) {
 }
 
 TEST(Drawing, TheKeyedBackEndClipsAtTheScreenAndKeysOutTheKeyColour) {
+    const EngineScope scope;
     auto back = Surface::Create(800, 600, PixelFormat::Xrgb8888);
     Sprite(-1, -30)->RefreshDirectXDD(*back, 0, 0);  // starts at x = -30
     EXPECT_EQ(At(*back, 0, 0), kBlue);               // the first 30 source columns are skipped
@@ -74,6 +77,7 @@ TEST(Drawing, TheKeyedBackEndClipsAtTheScreenAndKeysOutTheKeyColour) {
 }
 
 TEST(Drawing, AVirtualFrameStretchesItsFirstPixel) {
+    const EngineScope scope;
     auto back = Surface::Create(800, 600, PixelFormat::Xrgb8888);
     Sprite(10, 0, true)->RefreshDirectXDD(*back, 0, 0);
     EXPECT_EQ(At(*back, 10, 0), kRed);
@@ -87,6 +91,7 @@ TEST(Drawing, AVirtualFrameStretchesItsFirstPixel) {
 }
 
 TEST(Drawing, ChildrenAreOffsetByTheirParentOnlyAndHiddenWithIt) {
+    const EngineScope scope;
     GameObjectPtr parent = Sprite(-1, 100);
     parent->SetYpos(100);
     GameObjectPtr child = Sprite(-1, 10);

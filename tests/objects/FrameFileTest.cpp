@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/EngineScope.h"
 #include "objects/AnimationFixture.h"
 #include "objects/AnimationFrame.h"
 
@@ -69,7 +70,7 @@ TEST(FrameFileDeathTest, StablePlusZeroOnAnXLineEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            InstallPlatform(std::make_shared<PrintingPlatform>());
+            const EngineScope scope(std::make_shared<PrintingPlatform>());
             ParseFrameCoordinate("stable+0", true);
         },
         ::testing::ExitedWithCode(1), "Marrowick: Error: Cannot have the line 'stable\\+0'");

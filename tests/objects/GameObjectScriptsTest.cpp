@@ -9,6 +9,7 @@
 #include "data/TestingObject.h"
 #include "objects/GameObject.h"
 #include "script/GlobalScripts.h"
+#include "script/ScriptTables.h"
 #include "support/ObjectFixture.h"
 
 namespace oppelby {
@@ -170,7 +171,7 @@ TEST_F(GameObjectScripts, ScriptListFileNamesOwnAndGlobalScripts) {
     auto common = std::make_shared<ScriptState>();
     common->Name = "common";
     common->Parse({{"mtp from_common", "common.txt", 1}});
-    g_cGlobalScripts.Add("common", common);
+    Scripts().g_cGlobalScripts.Add("common", common);
     m_root.WriteFile("Screens/Hall/doorscripts.txt",
                      "<objectname>script\r\n<CurrentDirectory>\\scripts\\<objectname>.txt\r\n-\r\n"
                      "globalscript_Common\r\n-\r\n-\r\n"

@@ -14,11 +14,6 @@ protected:
                        const std::string& preferences = "") {
         return MakeObject(name, type, directory, states, "nothing", nullptr, preferences);
     }
-    void TearDown() override {
-        g_strDifficulty = "normal";
-        g_nTitleId = kMarrowickTitleId;
-        ObjectFixture::TearDown();
-    }
 };
 
 TEST_F(ObjectStates, ResolvesItsPathTokens) {
@@ -120,8 +115,8 @@ TEST_F(ObjectStates, APatientsPainEndsByDifficulty) {
         {"EASY", 10, "sick", {"toobj_doctor_runstate_tryagain"}},
     };
     for (const auto& c : cases) {
-        g_strDifficulty = c.difficulty;
-        g_nTitleId = c.title;
+        Settings().g_strDifficulty = c.difficulty;
+        Settings().g_nTitleId = c.title;
         m_ptrTop->messages.clear();
         GameObjectPtr patient =
             Make("bob", "Patient", "Info", {"default", "sick", "arm-owww"}, "state_sick");

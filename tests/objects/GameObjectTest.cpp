@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ObjectTypes.h"
 #include "creative/ButtonObject.h"
 #include "data/ProcessSettings.h"
 #include "logic/ScreenObject.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
+#include "objects/ObjectTables.h"
 #include "support/DataRootFixture.h"
 #include "support/RecordingParent.h"
 
@@ -20,26 +20,15 @@ class GameObjectTree : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        RegisterAllObjectTypes();
         m_root.CopyFixtureTree("objects/tree");
         OpenEventLog();
         auto click = std::make_shared<SoundState>();
         click->Name = "click";
         click->Initialize(Data("\\Info\\GlobalReferences\\sounds\\click.wav"), true);
-        g_cGlobalSoundStates.Add("click", click);
+        Tables().g_cGlobalSoundStates.Add("click", click);
         m_ptrDoctor = CreateGameObject(Data("\\Info\\GlobalReferences\\Doctor\\doctorobj.txt"),
                                        nullptr, m_ptrTop);
-        g_cGlobalObjects.Add("doctor", m_ptrDoctor);
-    }
-    void TearDown() override {
-        g_bReleasing = true;
-        for (const auto& global : g_cGlobalObjects.Snapshot()) {
-            global.value->Release(true);
-        }
-        g_bReleasing = false;
-        g_cGlobalObjects.Clear();
-        g_cGlobalSoundStates.Clear();
-        DataRootFixture::TearDown();
+        Tables().g_cGlobalObjects.Add("doctor", m_ptrDoctor);
     }
     GameObjectPtr LoadHall() {
         return CreateGameObject(Data("\\Info\\Hall\\hallobj.txt"), nullptr, m_ptrTop);
@@ -116,7 +105,7 @@ TEST_F(GameObjectTree, OwnedSoundsShareOnePlayerAndGlobalSoundsAreFoundByNameOrF
     EXPECT_TRUE(sounds.At(0).value->IsLoaded());  // the options line said "load"
     EXPECT_EQ(hall->GetDShowObj()->FileName(), Data("\\Info\\Hall\\sounds\\hello.wma"));
     EXPECT_EQ(sounds.At(1).key, "bell");  // by its file line: under its own name
-    EXPECT_EQ(sounds.At(1).value, g_cGlobalSoundStates.At(0).value);
+    EXPECT_EQ(sounds.At(1).value, Tables().g_cGlobalSoundStates.At(0).value);
     EXPECT_EQ(sounds.At(2).key, "click");  // by its name: under the global's name
 
     hall->TurnOn();

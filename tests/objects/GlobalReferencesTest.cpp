@@ -9,10 +9,13 @@
 #include "app/ObjectTypes.h"
 #include "data/ProcessSettings.h"
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 #include "render/PenTexture.h"
 #include "script/GlobalScripts.h"
+#include "script/ScriptTables.h"
 #include "support/DataRootFixture.h"
 #include "support/RecordingParent.h"
 
@@ -35,10 +38,9 @@ class GlobalReferences : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        RegisterAllObjectTypes();
         SetBackSurfaceDepth(32);
         OpenEventLog();
-        m_ptrDrawing = Surface::Create(800, 600, g_backSurfaceFormat);
+        m_ptrDrawing = Surface::Create(800, 600, Graphics().g_backSurfaceFormat);
     }
     void TearDown() override {
         ReleaseGlobalReferences();
@@ -77,11 +79,12 @@ TEST_F(GlobalReferences, FillsEveryTableInOrderAndTicksTheProgress) {
     // Each tick records how far the tables are filled.
     std::vector<std::string> ticks;
     LoadGlobalReferences(m_ptrDrawing, m_ptrLayer, [&ticks] {
-        ticks.push_back(std::to_string(g_cGlobalSoundStates.Count()) + " " +
-                        std::to_string(g_cGlobalScripts.Count()) + " " +
-                        std::to_string(g_cGlobalPictures.Count()) + " " +
-                        std::to_string(g_aPenTextures.size()) + " " +
-                        std::to_string(g_cGlobalObjects.Count()) + (g_ptrGlobalCanvas ? "c" : ""));
+        ticks.push_back(std::to_string(Tables().g_cGlobalSoundStates.Count()) + " " +
+                        std::to_string(Scripts().g_cGlobalScripts.Count()) + " " +
+                        std::to_string(Graphics().g_cGlobalPictures.Count()) + " " +
+                        std::to_string(Graphics().g_aPenTextures.size()) + " " +
+                        std::to_string(Tables().g_cGlobalObjects.Count()) +
+                        (Tables().g_ptrGlobalCanvas ? "c" : ""));
     });
     const std::vector<std::string> expected = {
         "1 0 0 0 0",  "2 0 0 0 0", "3 0 0 0 0", "4 0 0 0 0", "4 0 0 0 0",  // one per sound
@@ -93,8 +96,8 @@ TEST_F(GlobalReferences, FillsEveryTableInOrderAndTicksTheProgress) {
         "4 1 2 5 3c"};
     EXPECT_EQ(ticks, expected);
     EXPECT_TRUE(m_ptrPlatform->ShownMessageBoxes().empty());
-    ASSERT_TRUE(g_ptrGlobalCanvas);
-    EXPECT_EQ(g_ptrGlobalCanvas->ObjectName(), "GlobalCanvas");
+    ASSERT_TRUE(Tables().g_ptrGlobalCanvas);
+    EXPECT_EQ(Tables().g_ptrGlobalCanvas->ObjectName(), "GlobalCanvas");
     for (const char* name : {"GlobalCanvas", "doctor", "hotspot"}) {
         ASSERT_TRUE(FindGlobalObject(name)) << name;
         EXPECT_EQ(FindGlobalObject(name)->Parent(), m_ptrLayer) << name;
@@ -144,7 +147,7 @@ TEST_F(GlobalReferences, ReadsEachRecordOfTheTables) {
 
     std::shared_ptr<PictureReference> sky = FindGlobalPicture("sky");
     EXPECT_EQ(sky->m_strObjectPicture, "\\Info\\GlobalReferences\\Pictures\\Sky.bmp");
-    EXPECT_EQ(sky->m_ptrPictureDD->ColorKey(), g_nColorKey);
+    EXPECT_EQ(sky->m_ptrPictureDD->ColorKey(), Graphics().g_nColorKey);
 
     // A subscript is replaced by its file's lines; "subscript" in there is ordinary text.
     std::shared_ptr<ScriptState> greet = FindGlobalScript("greet");
@@ -173,19 +176,19 @@ TEST_F(GlobalReferences, PensComeBeforeStampsAndTheirWordsSetTheKind) {
         {"red", 5, true, false},     // the stamp of a pen's name comes after it
         {"heart", 6, false, false},  // three words in StampData: a pen
     };
-    ASSERT_EQ(g_aPenTextures.size(), std::size(expected));
+    ASSERT_EQ(Graphics().g_aPenTextures.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const PenTexture& pen = *g_aPenTextures[i];
+        const PenTexture& pen = *Graphics().g_aPenTextures[i];
         EXPECT_EQ(pen.m_strName, expected[i].name) << i;
         EXPECT_EQ(pen.m_nWidth, expected[i].width) << i;
         EXPECT_EQ(pen.m_ptrPenTextureDD->Width(), expected[i].width) << i;
         EXPECT_EQ(pen.m_bIsStamp, expected[i].stamp) << i;
         EXPECT_EQ(pen.m_bIsEraser, expected[i].eraser) << i;
-        EXPECT_EQ(pen.m_ptrPenTextureDD->ColorKey(), g_nColorKey) << i;
+        EXPECT_EQ(pen.m_ptrPenTextureDD->ColorKey(), Graphics().g_nColorKey) << i;
     }
     // Five blank canvases, each its own surface.
     std::set<std::shared_ptr<Surface>> surfaces;
-    for (const std::shared_ptr<PenTexture>& slot : g_aUndoBuffers) {
+    for (const std::shared_ptr<PenTexture>& slot : Graphics().g_aUndoBuffers) {
         ASSERT_TRUE(slot);
         EXPECT_EQ(slot->m_nWidth, 8);
         EXPECT_EQ(slot->m_nHeight, 6);
@@ -211,10 +214,10 @@ TEST_F(GlobalReferences, MissingFilesLoadNothingAndOnlyTheTablesShowABox) {
     EXPECT_PRED2(Contains, log, "PenData.txt: the file does not exist");
     EXPECT_PRED2(Contains, log, "StampData.txt: the file does not exist");
     EXPECT_PRED2(Contains, log, "globalcanvas.bmp: the blank canvas cannot be loaded");
-    EXPECT_TRUE(g_cGlobalObjects.Empty());
-    EXPECT_TRUE(g_aPenTextures.empty());
-    EXPECT_FALSE(g_aUndoBuffers[0]);
-    EXPECT_FALSE(g_ptrGlobalCanvas);
+    EXPECT_TRUE(Tables().g_cGlobalObjects.Empty());
+    EXPECT_TRUE(Graphics().g_aPenTextures.empty());
+    EXPECT_FALSE(Graphics().g_aUndoBuffers[0]);
+    EXPECT_FALSE(Tables().g_ptrGlobalCanvas);
 }
 
 TEST_F(GlobalReferences, ReleaseEmptiesTheTablesAndReleasesTheObjects) {
@@ -223,14 +226,14 @@ TEST_F(GlobalReferences, ReleaseEmptiesTheTablesAndReleasesTheObjects) {
     GameObjectPtr doctor = FindGlobalObject("doctor");
     ReleaseGlobalReferences();
     EXPECT_TRUE(doctor->IsReleased());
-    EXPECT_FALSE(g_bReleasing);
-    EXPECT_FALSE(g_ptrGlobalCanvas);
-    EXPECT_TRUE(g_cGlobalObjects.Empty());
-    EXPECT_TRUE(g_cGlobalSoundStates.Empty());
-    EXPECT_TRUE(g_cGlobalScripts.Empty());
-    EXPECT_TRUE(g_cGlobalPictures.Empty());
-    EXPECT_TRUE(g_aPenTextures.empty());
-    EXPECT_FALSE(g_aUndoBuffers[4]);
+    EXPECT_FALSE(Settings().g_bReleasing);
+    EXPECT_FALSE(Tables().g_ptrGlobalCanvas);
+    EXPECT_TRUE(Tables().g_cGlobalObjects.Empty());
+    EXPECT_TRUE(Tables().g_cGlobalSoundStates.Empty());
+    EXPECT_TRUE(Scripts().g_cGlobalScripts.Empty());
+    EXPECT_TRUE(Graphics().g_cGlobalPictures.Empty());
+    EXPECT_TRUE(Graphics().g_aPenTextures.empty());
+    EXPECT_FALSE(Graphics().g_aUndoBuffers[4]);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ class HitTest : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        m_bSavedUseDirectX = g_bUseDirectX;
         m_root.WriteFile("Info/Box/boxdata.txt", Lines({"<CurrentDirectory>\\boxstates.txt",
                                                         "<CurrentDirectory>\\boxanim.txt",
                                                         "nothing", "nothing", "nothing"}));
@@ -87,13 +86,12 @@ protected:
             object->TurnOff();
             object->Release(false);
         }
-        g_bUseDirectX = m_bSavedUseDirectX;
         DataRootFixture::TearDown();
     }
 
     // Loaded for the back-end chosen and turned on, so its frames are shown.
     GameObjectPtr LoadBox(bool keyed, const std::shared_ptr<ObjectParent>& parent = nullptr) {
-        g_bUseDirectX = keyed;
+        Settings().g_bUseDirectX = keyed;
         auto box = std::make_shared<GameObject>();
         ObjectLoadArguments arguments;
         arguments.objType = "gameobject";
@@ -128,7 +126,6 @@ protected:
     std::shared_ptr<testing::RecordingParent> m_ptrTop =
         std::make_shared<testing::RecordingParent>();
     std::vector<GameObjectPtr> m_cMade;
-    bool m_bSavedUseDirectX = false;
 };
 
 TEST_F(HitTest, TheFrameFileReadsEachFramesRegionsUnderItsName) {

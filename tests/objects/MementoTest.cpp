@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectMemento.h"
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "support/ObjectFixture.h"
 
 namespace oppelby {
@@ -143,7 +144,7 @@ TEST_F(Mementos, ARunStateIsSavedAsTheStateItReturnsTo) {
 
 TEST_F(Mementos, AGlobalChildMissingFromTheTreeIsAttachedAgainAsItWas) {
     GameObjectPtr doctor = Make("doctor", {"default", "waving"});
-    g_cGlobalObjects.Add("doctor", doctor);
+    Tables().g_cGlobalObjects.Add("doctor", doctor);
     GameObjectPtr hall = Make("hall1", {"default"});
     hall->AddChildObject(doctor);
     doctor->ProcessState("waving");

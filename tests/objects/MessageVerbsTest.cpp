@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/ProcessSettings.h"
-#include "objects/CoordinateGlobals.h"
 #include "objects/GameObject.h"
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "support/DataRootFixture.h"
 #include "support/RecordingParent.h"
 
@@ -76,14 +76,7 @@ protected:
                                                     state, "nothing", "nothing", "nothing"}));
         }
         m_ptrDoctor->ProcessState("default");
-        g_cGlobalObjects.Add("doctor", m_ptrDoctor);
-    }
-    void TearDown() override {
-        g_bReleasing = true;
-        m_ptrDoctor->Release(true);
-        g_bReleasing = false;
-        g_cGlobalObjects.Clear();
-        DataRootFixture::TearDown();
+        Tables().g_cGlobalObjects.Add("doctor", m_ptrDoctor);
     }
     std::string Log() const { return m_root.ReadFile("general.txt"); }
 
@@ -170,10 +163,10 @@ TEST_F(MessageVerbs, EachVerbActsAndPassesUpOrStopsAsItsRowSays) {
         {"getcoords",
          {},
          [](Tree&) {
-             EXPECT_EQ(g_nCoordX, 30);
-             EXPECT_EQ(g_nCoordY, 20);
-             EXPECT_EQ(g_nCoordWidth, 4);
-             EXPECT_EQ(g_nCoordHeight, 1);
+             EXPECT_EQ(Tables().g_nCoordX, 30);
+             EXPECT_EQ(Tables().g_nCoordY, 20);
+             EXPECT_EQ(Tables().g_nCoordWidth, 4);
+             EXPECT_EQ(Tables().g_nCoordHeight, 1);
          }},
         {"setcoords_100_40",
          {},

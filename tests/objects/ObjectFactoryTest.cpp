@@ -29,8 +29,8 @@
 #include "games/shootingStar.h"
 #include "logic/ScreenObject.h"
 #include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "support/DataRootFixture.h"
-#include "support/ObjectTypes.h"
 
 namespace oppelby {
 namespace {
@@ -60,7 +60,6 @@ class ObjectFactory : public testing::DataRootFixture {
 protected:
     void SetUp() override {
         DataRootFixture::SetUp();
-        testing::RegisterAllObjectTypesOnce();
         RegisterObjectType<ProbeObject>("Probe");
         RegisterObjectType<ToolObject>("PROBE");
         OpenEventLog();
@@ -278,8 +277,8 @@ TEST_F(ObjectFactory, ATypedGlobalObjectIsReleasedForGoodOnlyAtShutdown) {
     cursor->SetObjectName("cursor");
     auto plain = std::make_shared<GameObject>();
     plain->SetObjectName("pointer");
-    g_cGlobalObjects.Add("cursor", cursor);
-    g_cGlobalObjects.Add("pointer", plain);
+    Tables().g_cGlobalObjects.Add("cursor", cursor);
+    Tables().g_cGlobalObjects.Add("pointer", plain);
 
     cursor->Release(true);
     EXPECT_FALSE(cursor->IsReleased());
@@ -287,11 +286,10 @@ TEST_F(ObjectFactory, ATypedGlobalObjectIsReleasedForGoodOnlyAtShutdown) {
     plain->Release(true);
     EXPECT_TRUE(plain->IsReleased());
 
-    g_bReleasing = true;
+    Settings().g_bReleasing = true;
     cursor->Release(true);
-    g_bReleasing = false;
+    Settings().g_bReleasing = false;
     EXPECT_TRUE(cursor->IsReleased());
-    g_cGlobalObjects.Clear();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SoundCache.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
@@ -128,7 +129,7 @@ TEST(AudioDecoder, RefusesWhatIsNoSound) {
             EXPECT_EQ(error, c.error);
         }
         EXPECT_EQ(DecodeAudioFile(c.path), nullptr);
-        EXPECT_EQ(LoadAudioFile(c.path, &error), nullptr);
+        EXPECT_EQ(SoundCache().Load(c.path, &error), nullptr);
         EXPECT_NE(error, "");
     }
 }
@@ -175,34 +176,35 @@ TEST(AudioDecoder, SurvivesDamageAnywhere) {
     }
 }
 
-TEST(AudioDecoder, LoadSharesASoundUntilTheFileChanges) {
+TEST(AudioDecoder, TheCacheSharesASoundUntilTheFileChanges) {
     testing::TempDataRoot root;
+    SoundCache cache;
     const fs::path path = root.WriteFile("sound.wav", Bytes(Fixture("tone-adpcm-ima-8000.wav")));
-    auto first = LoadAudioFile(path);
+    auto first = cache.Load(path, nullptr);
     ASSERT_TRUE(first);
-    EXPECT_EQ(LoadAudioFile(path), first);
+    EXPECT_EQ(cache.Load(path, nullptr), first);
     EXPECT_NE(DecodeAudioFile(path), first);
 
     const fs::file_time_type before = fs::last_write_time(path);
     root.WriteFile("sound.wav", Bytes(Fixture("tone-adpcm-ms-48000.wav")));
     // Coarse file times could otherwise hide the change.
     fs::last_write_time(path, before + std::chrono::seconds(2));
-    auto second = LoadAudioFile(path);
+    auto second = cache.Load(path, nullptr);
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_NEAR(second->Seconds(), 0.25, 0.06);
     EXPECT_NEAR(first->Seconds(), 0.5, 0.06);
-    EXPECT_EQ(LoadAudioFile(path), second);
+    EXPECT_EQ(cache.Load(path, nullptr), second);
     // Rewritten with bytes of the same length, the file shows its change only
     // in its time.
     fs::last_write_time(path, before + std::chrono::seconds(4));
-    auto third = LoadAudioFile(path);
+    auto third = cache.Load(path, nullptr);
     EXPECT_NE(third, second);
-    EXPECT_EQ(LoadAudioFile(path), third);
+    EXPECT_EQ(cache.Load(path, nullptr), third);
 
     fs::remove(path);
     std::string error;
-    EXPECT_EQ(LoadAudioFile(path, &error), nullptr);
+    EXPECT_EQ(cache.Load(path, &error), nullptr);
     EXPECT_EQ(error, "Cannot find the sound file");
 }
 

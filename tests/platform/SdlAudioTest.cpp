@@ -20,7 +20,7 @@ TEST(SdlAudio, PlaysARealWmaToItsEnd) {
     ASSERT_TRUE(platform->OpenAudio(&error)) << error;
 
     auto sound =
-        LoadAudioFile(std::string(MARROWICK_FIXTURES_DIR) + "/audio/tone-wmav1.wma", &error);
+        DecodeAudioFile(std::string(MARROWICK_FIXTURES_DIR) + "/audio/tone-wmav1.wma", &error);
     ASSERT_TRUE(sound) << error;
     AudioMixer& mixer = platform->Audio();
     AudioPlayerId player = mixer.CreatePlayer();

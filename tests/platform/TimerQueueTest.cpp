@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineScope.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace oppelby {
@@ -93,6 +94,7 @@ TEST(TimerQueue, ZeroIntervalDoesNotSpin) {
 }
 
 TEST(HeadlessPlatform, RunsUntilQuitAndAnswersMessageBoxesAsScripted) {
+    const EngineScope scope;
     HeadlessPlatform platform;
     int ticks = 0;
     platform.SetTimer(50, [&](TimerId) {

@@ -17,10 +17,6 @@ protected:
         std::string error;
         ASSERT_TRUE(OpenTraceLog(m_root.Path() / "trace.txt", &error)) << error;
     }
-    void TearDown() override {
-        CloseTraceLog();
-        DataRootFixture::TearDown();
-    }
     // Read while the trace is open: every line is in the file as soon as it is traced.
     std::string Trace() const { return m_root.ReadFile("trace.txt"); }
 };

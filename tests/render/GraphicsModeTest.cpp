@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/EngineScope.h"
+#include "render/GraphicsState.h"
+
 namespace oppelby {
 namespace {
 
 TEST(GraphicsMode, ColorToPixelFollowsTheMasksOfEachDepth) {
+    const EngineScope scope;
     struct Case {
         int depth;
         RgbColor color;
@@ -22,10 +26,9 @@ TEST(GraphicsMode, ColorToPixelFollowsTheMasksOfEachDepth) {
         SetBackSurfaceDepth(c.depth);
         EXPECT_EQ(ColorToPixel(c.color.red, c.color.green, c.color.blue), c.pixel) << c.depth;
         // The key colour agrees with the surfaces of that format.
-        EXPECT_EQ(g_nColorKey,
-                  Surface::Create(1, 1, g_backSurfaceFormat)->MapRgb(kTransparentColor));
+        EXPECT_EQ(Graphics().g_nColorKey,
+                  Surface::Create(1, 1, Graphics().g_backSurfaceFormat)->MapRgb(kTransparentColor));
     }
-    SetBackSurfaceDepth(32);
 }
 
 TEST(GraphicsMode, ReadPixelFormatCountsTheMaskBits) {

@@ -5,6 +5,7 @@
 #include "data/ProcessSettings.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 #include "support/DataRootFixture.h"
 
 namespace oppelby {
@@ -19,32 +20,26 @@ protected:
         shared->m_strName = "sky";
         shared->m_strObjectPicture = "\\Info\\Door\\door.bmp";
         shared->m_ptrPictureDD = Surface::Create(4, 4, PixelFormat::Xrgb8888);
-        g_cGlobalPictures.Add("sky", shared);
-    }
-    void TearDown() override {
-        g_cGlobalPictures.Clear();
-        g_bUseDirectX = true;
-        SetBackSurfaceDepth(32);
-        DataRootFixture::TearDown();
+        Graphics().g_cGlobalPictures.Add("sky", shared);
     }
 };
 
 TEST_F(ObjectPictureTest, TheKeyedBackEndKeysPicturesAndSharesGlobalOnes) {
-    g_bUseDirectX = true;
+    Settings().g_bUseDirectX = true;
     for (int depth : {32, 16}) {
         SetBackSurfaceDepth(depth);
         ObjectPicture own = LoadObjectPicture("\\info\\door\\DOOR.bmp");
         ASSERT_TRUE(own.surface);
         EXPECT_EQ(own.surface->Format(), depth == 16 ? PixelFormat::Rgb565 : PixelFormat::Xrgb8888);
-        EXPECT_EQ(own.surface->ColorKey(), g_nColorKey);
+        EXPECT_EQ(own.surface->ColorKey(), Graphics().g_nColorKey);
     }
     ObjectPicture shared = LoadObjectPicture("GlobalPicture_SKY");
-    EXPECT_EQ(shared.surface, g_cGlobalPictures.At(0).value->m_ptrPictureDD);
+    EXPECT_EQ(shared.surface, Graphics().g_cGlobalPictures.At(0).value->m_ptrPictureDD);
     EXPECT_EQ(shared.pictureName, "\\Info\\Door\\door.bmp");
 }
 
 TEST_F(ObjectPictureTest, ThePlainWindowBackEndLoadsEveryNameAsAFileUnkeyed) {
-    g_bUseDirectX = false;
+    Settings().g_bUseDirectX = false;
     ObjectPicture own = LoadObjectPicture("\\Info\\Door\\door.bmp");
     ASSERT_TRUE(own.surface);
     EXPECT_FALSE(own.surface->ColorKey());

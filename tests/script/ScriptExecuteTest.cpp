@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineScope.h"
 #include "script/ScriptLines.h"
 #include "script/ScriptState.h"
 
@@ -27,6 +28,7 @@ ScriptVariables Action(const std::string& value) {
 }
 
 TEST(ScriptExecute, RunsTheBranchTheActionSelects) {
+    const EngineScope scope;
     const std::vector<ScriptLine> ifElse =
         MakeLines({"if action = a", "change first", "else", "change second", "endif"});
     const std::vector<ScriptLine> onlyIf = MakeLines({"if action = a", "change first", "endif"});

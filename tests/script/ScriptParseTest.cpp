@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineScope.h"
 #include "data/TestingObject.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptLines.h"
@@ -32,6 +33,7 @@ const std::vector<ScriptLine> kExampleScript = MakeLines({
 });
 
 TEST(ScriptParse, BuildsTheTreeTheContextRulesGive) {
+    const EngineScope scope;
     struct Case {
         std::vector<ScriptLine> lines;
         const char* shape;

@@ -18,11 +18,14 @@
 #include <sys/wait.h>
 
 #include "app/CommandLine.h"
-#include "app/ObjectTypes.h"
+#include "app/DataCheckRun.h"
+#include "app/EngineScope.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "render/GraphicsMode.h"
+#include "render/GraphicsState.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
@@ -106,26 +109,32 @@ private:
     TempDataRoot m_root;
 };
 
+// The checks run inside a test's own engine scope, as a check started from a
+// running game would.
 class DataCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterAllObjectTypes(); }
+    EngineScope m_scope;
 };
 
 TEST_F(DataCheckTest, TheFixtureTitleIsCleanAndStaysUntouched) {
     const TitleCopy title;
     const auto before = Snapshot(title.Root());
-    const std::string rootBefore = g_strAppPath;
+    Settings().g_bUseDirectX = false;
+    SetBackSurfaceDepth(16);
+    const std::string rootBefore = Settings().g_strAppPath;
     Platform* platformBefore = &CurrentPlatform();
 
-    const DataCheckResult result = CheckTitleData(title.Path());
+    const DataCheckResult result = RunDataCheck(title.Path());
 
     EXPECT_THAT(ProblemLines(result), ::testing::IsEmpty());
     EXPECT_EQ(result.ExitStatus(), 0);
     EXPECT_EQ(FormatDataCheckReport(result), "The data check found no problems.\n");
     EXPECT_EQ(Snapshot(title.Root()), before);
-    EXPECT_EQ(g_strAppPath, rootBefore);
+    EXPECT_EQ(Settings().g_strAppPath, rootBefore);
     EXPECT_EQ(&CurrentPlatform(), platformBefore);
     EXPECT_FALSE(DataProblemsGoToSink());
+    EXPECT_FALSE(Settings().g_bUseDirectX);
+    EXPECT_EQ(Graphics().g_backSurfaceFormat, PixelFormat::Rgb565);
 }
 
 TEST(DataCheckProgram, ChecksTheTitleWithoutWritingAnything) {
@@ -309,7 +318,7 @@ TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
         SCOPED_TRACE(damage.what);
         const TitleCopy title;
         damage.apply(title);
-        const DataCheckResult result = CheckTitleData(title.Path());
+        const DataCheckResult result = RunDataCheck(title.Path());
         EXPECT_EQ(result.ExitStatus(), 1);
         EXPECT_THAT(ProblemLines(result),
                     ::testing::Contains(::testing::StartsWith(damage.expected)));
@@ -322,7 +331,7 @@ TEST_F(DataCheckTest, ThePlainIllnessScriptsNeedNotExistYet) {
     title.Replace("Info/GlobalReferences/Tools/toolscripts.txt", "globalscript_toolpick\r\n-",
                   "globalscript_toolpick\r\n-\r\n-\r\nillness\r\n"
                   "<GlobalDirectory>\\scripts\\CatHatBobblerpatientillnessstate.txt");
-    EXPECT_THAT(ProblemLines(CheckTitleData(title.Path())), ::testing::IsEmpty());
+    EXPECT_THAT(ProblemLines(RunDataCheck(title.Path())), ::testing::IsEmpty());
 }
 
 // Damaged copies of the fixture title, made with a fixed seed: cut files,
@@ -370,7 +379,7 @@ TEST_F(DataCheckTest, NoDataMakesItCrash) {
             }
             copy.Write(file, bytes);
         }
-        const DataCheckResult result = CheckTitleData(copy.Path());
+        const DataCheckResult result = RunDataCheck(copy.Path());
         EXPECT_TRUE(result.ExitStatus() == 0 || result.ExitStatus() == 1) << "round " << round;
         EXPECT_FALSE(FormatDataCheckReport(result).empty());
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/EngineScope.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
@@ -38,6 +39,7 @@ protected:
     }
 
     testing::TempDataRoot m_root;
+    EngineScope m_scope;
     HeadlessPlatform m_platform;
     HeadlessGameWindow m_window;
     std::vector<std::string> m_cLog;

@@ -1,0 +1,46 @@
+// What the object layer keeps for one engine scope: the objects and sounds
+// every screen shares, the objects whose animation runs, the global canvas,
+// the place of the object that last answered "getcoords", and the object
+// types the factory can make.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "audio/SoundState.h"
+#include "core/InstalledState.h"
+#include "core/KeyedList.h"
+#include "objects/GameObject.h"
+
+namespace oppelby {
+
+using ObjectCreator = std::function<GameObjectPtr()>;
+
+struct ObjectTables {
+    // Filled once at start-up and kept until shutdown.
+    ObjectList g_cGlobalObjects;
+    KeyedList<std::shared_ptr<SoundState>> g_cGlobalSoundStates;
+    // Objects with a running animation timer, keyed by the decimal text of the timer id.
+    KeyedList<GameObjectPtr> g_colAnimatedObjects;
+    // The canvas object named "GlobalCanvas", or none.
+    GameObjectPtr g_ptrGlobalCanvas;
+    // Kept for the canvas, which reads them right after sending "getcoords".
+    std::int16_t g_nCoordX = 0;
+    std::int16_t g_nCoordY = 0;
+    std::int16_t g_nCoordWidth = 0;
+    std::int16_t g_nCoordHeight = 0;
+    // The factory's keywords; the types live in the folders above and register here.
+    KeyedList<ObjectCreator> objectTypes;
+    // The headers whose objects are being loaded, outermost first: a children
+    // file that names an object above it would load it again without end.
+    std::vector<std::filesystem::path> headersInLoad;
+};
+
+inline ObjectTables& Tables() {
+    return InstalledState<ObjectTables>::Get();
+}
+
+}  // namespace oppelby
