@@ -226,11 +226,11 @@ GameObjectPtr GameLogicLayer::ShowScreenForWalk(std::string_view name) {
     return m_ptrCurrentScreen;
 }
 
-void GameLogicLayer::SendToCurrentScreen(const std::string& message) {
+void GameLogicLayer::SendToCurrentScreen(const Message& message) {
     Send(m_ptrCurrentScreen, message);
 }
 
-void GameLogicLayer::Send(const GameObjectPtr& target, const std::string& message) {
+void GameLogicLayer::Send(const GameObjectPtr& target, const Message& message) {
     if (!target) {
         return;
     }

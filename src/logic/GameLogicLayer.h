@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "audio/SoundState.h"
+#include "core/Message.h"
 #include "logic/HelpFlags.h"
 #include "logic/ScreenKeeper.h"
 #include "objects/GameObject.h"
@@ -57,10 +58,10 @@ public:
     void TurnOff();
     void Release();
 
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool& verifyMode,
+    void HandleMessage(const Message& message, const GameObjectPtr& child, bool& verifyMode,
                        bool& isValid) override;
     // The same, not in verify mode.
-    void HandleMessage(const std::string& message, const GameObjectPtr& child = nullptr);
+    void HandleMessage(const Message& message, const GameObjectPtr& child = nullptr);
 
     // Mouse input in whole pixels of the 800 x 600 game area.
     void MapMouseClick(std::int32_t x, std::int32_t y);
@@ -106,14 +107,23 @@ public:
     GameObjectPtr ShowScreenForWalk(std::string_view name);
 
 private:
+    // One row of the global messages; the rows are tried in order and the
+    // first that matches decides.
+    struct MessageRow;
+    static const MessageRow kMessageRows[];
+
     void ChangeScreen(const std::string& name);
     void GiveOneTimeHelp(const std::string& name);
-    void SendToCurrentScreen(const std::string& message);
-    static void Send(const GameObjectPtr& target, const std::string& message);
+    void SendToCurrentScreen(const Message& message);
+    static void Send(const GameObjectPtr& target, const Message& message);
     void ChangeCursor(const std::string& kind);
-    void HandleToolMessage(const std::vector<std::string>& words);
-    void HandleToScreen(const std::vector<std::string>& words);
-    void HandleSubgame(const std::vector<std::string>& words);
+    void PaintCursor(const Message& message);
+    void HandleToolMessage(const Message& message);
+    void HandleToScreen(const Message& message);
+    void ReturnFromSubgame(const Message& message);
+    void HandleSubgame(const Message& message);
+    void ResetTools(const char* removal);
+    void HideObjectOnCurrentScreen(const Message& message, const GameObjectPtr& child);
     void GoToPreviousScreen();
     void RemoveCurrentTool();
     void ResetGame();

@@ -1,11 +1,12 @@
-// The global messages the objects pass up to the game logic layer, matched row
-// by row: a first-word row compares the first word whole, a "contains" row
-// looks anywhere in the message; the first row that matches decides.
+// The global messages the objects pass up to the game logic layer, a table of
+// rows tried from top to bottom: a first-word row compares the first word
+// whole, a "contains" row looks anywhere in the message; the first row that
+// matches decides, and a message no row matches is ignored.
 #include <cmath>
 
+#include "core/Message.h"
 #include "core/NumberRules.h"
 #include "core/RandomService.h"
-#include "core/SplitMessage.h"
 #include "core/TextCompare.h"
 #include "data/CanvasFiles.h"
 #include "data/DataFiles.h"
@@ -20,9 +21,11 @@
 namespace oppelby {
 namespace {
 
-std::string Word(const std::vector<std::string>& words, std::size_t index) {
-    return index < words.size() ? words[index] : std::string();
-}
+enum class Match { FirstWord, Contains };
+
+// The parameters of every row's action.
+using Layer = GameLogicLayer;
+using Sender = const GameObjectPtr&;
 
 std::int32_t WholeNumber(const std::string& word) {
     return ReadInt16(word, Rounding::Down).value;
@@ -30,101 +33,117 @@ std::int32_t WholeNumber(const std::string& word) {
 
 }  // namespace
 
-void GameLogicLayer::HandleMessage(const std::string& message, const GameObjectPtr& child) {
+struct GameLogicLayer::MessageRow {
+    const char* keyword;
+    Match match;
+    void (*act)(Layer& layer, const Message& message, Sender child);
+
+    bool Matches(const Message& message) const {
+        return match == Match::FirstWord ? EqualsIgnoreCase(message.Word(0), keyword)
+                                         : ContainsIgnoreCase(message.Text(), keyword);
+    }
+};
+
+// In this order: a message starting with "cursor" or "tool" is taken by those
+// rows even when it also holds "subgamedone" or "resettools", and "subgame" as
+// the first word is tried only after the three rows looking for "subtoydone",
+// "subtoystart" and "subgamedone" anywhere.
+const GameLogicLayer::MessageRow GameLogicLayer::kMessageRows[] = {
+    {"cursor", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) { l.ChangeCursor(m.Word(1)); }},
+    {"paintcursor", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) { l.PaintCursor(m); }},
+    {"tool", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) { l.HandleToolMessage(m); }},
+    {"toscreen", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) { l.HandleToScreen(m); }},
+    {"subtoydone", Match::Contains,
+     [](Layer& l, const Message&, Sender) {
+         l.m_strToolsMode = "on";
+         l.HandleMessage("cursor_hand");
+     }},
+    {"subtoystart", Match::Contains,
+     [](Layer& l, const Message&, Sender) {
+         l.m_strToolsMode = "off";
+         l.HandleMessage("cursor_hand");
+     }},
+    {"subgamedone", Match::Contains,
+     [](Layer& l, const Message& m, Sender) { l.ReturnFromSubgame(m); }},
+    {"subgame", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) { l.HandleSubgame(m); }},
+    {"resetalltools", Match::Contains,
+     [](Layer& l, const Message&, Sender) { l.ResetTools("removeallchildren"); }},
+    {"resettools", Match::Contains,
+     [](Layer& l, const Message&, Sender) { l.ResetTools("removechildren"); }},
+    {"buynow", Match::Contains,
+     [](Layer& l, const Message&, Sender) { l.OpenProductPage(); }},
+    {"screenprevious", Match::Contains,
+     [](Layer& l, const Message&, Sender) { l.GoToPreviousScreen(); }},
+    {"cs", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) { l.ChangeScreen(m.Word(1)); }},
+    {"removeobj", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) {
+         if (ContainsIgnoreCase(m.Word(1), "currenttool")) {
+             l.RemoveCurrentTool();
+         }
+     }},
+    {"toobj", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) { l.SendToCurrentScreen(m); }},
+    {"mouseclick", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) {
+         l.MapMouseClick(WholeNumber(m.Word(1)), WholeNumber(m.Word(2)));
+     }},
+    {"mousemove", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender) {
+         l.MapMouseCoords(WholeNumber(m.Word(1)), WholeNumber(m.Word(2)));
+     }},
+    {"hideobj", Match::FirstWord,
+     [](Layer& l, const Message& m, Sender child) { l.HideObjectOnCurrentScreen(m, child); }},
+    {"playmusic", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) { l.PlaySound(); }},
+    {"stopmusic", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) { l.StopMusic(); }},
+    {"playfloordone", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) { l.m_bFloorDonePending = true; }},
+    {"playdemodone", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) { l.m_bDemoDonePending = true; }},
+    {"resetgame", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) { l.ResetGame(); }},
+    {"exitondemand", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) {
+         l.m_bExitOnDemand = true;
+         Send(l.m_ptrCursorsScreen, "showtype_dialog");
+     }},
+    {"endexitondemand", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) { l.m_bExitOnDemand = false; }},
+    {"exitgame", Match::FirstWord,
+     [](Layer& l, const Message&, Sender) {
+         l.StopMusic();
+         l.ExitGame();
+     }},
+    {"valuescreen", Match::Contains,
+     [](Layer& l, const Message&, Sender) { l.ShowValueScreen(); }},
+};
+
+void GameLogicLayer::HandleMessage(const Message& message, const GameObjectPtr& child) {
     bool verifyMode = false;
     bool isValid = false;
     HandleMessage(message, child, verifyMode, isValid);
 }
 
-void GameLogicLayer::HandleMessage(const std::string& message, const GameObjectPtr& child,
+void GameLogicLayer::HandleMessage(const Message& message, const GameObjectPtr& child,
                                    bool& /*verifyMode*/, bool& /*isValid*/) {
-    TraceEvent("msg", message);
+    TraceEvent("msg", message.Text());
     if (m_bExiting) {
         return;
     }
     // Held: a handler may lead to this layer being dropped by its owner.
     const std::shared_ptr<GameLogicLayer> keepAlive = shared_from_this();
-    const std::vector<std::string> words = SplitMessage(message);
-    const std::string first = Word(words, 0);
-    const auto is = [&first](std::string_view keyword) { return EqualsIgnoreCase(first, keyword); };
-    const auto contains = [&message](std::string_view part) {
-        return ContainsIgnoreCase(message, part);
-    };
-
-    if (is("cursor")) {
-        ChangeCursor(Word(words, 1));
-    } else if (is("paintcursor")) {
-        if (m_ptrCursor && !ContainsIgnoreCase(m_ptrCursor->ObjectName(), "hand")) {
-            Send(m_ptrCursor, "changebitmapcolor_" + Word(words, 1) + "_" + Word(words, 2) + "_" +
-                                  Word(words, 3));
+    for (const MessageRow& row : kMessageRows) {
+        if (row.Matches(message)) {
+            row.act(*this, message, child);
+            return;
         }
-    } else if (is("tool")) {
-        HandleToolMessage(words);
-    } else if (is("toscreen")) {
-        HandleToScreen(words);
-    } else if (contains("subtoydone")) {
-        m_strToolsMode = "on";
-        HandleMessage("cursor_hand");
-    } else if (contains("subtoystart")) {
-        m_strToolsMode = "off";
-        HandleMessage("cursor_hand");
-    } else if (contains("subgamedone")) {
-        if (m_ptrPreviousScreen) {
-            HandleMessage("cs_" + m_ptrPreviousScreen->ObjectName());
-        } else {
-            ReportWarning("\"" + message +
-                          "\" arrived with no screen to return to; the screen stays");
-        }
-        HandleMessage("cursor_" + m_strPreviousCursorKind);
-    } else if (is("subgame")) {
-        HandleSubgame(words);
-    } else if (contains("resetalltools")) {
-        Send(m_ptrToolsScreen, "removeallchildren");
-        HandleMessage("cursor_hand");
-    } else if (contains("resettools")) {
-        Send(m_ptrToolsScreen, "removechildren");
-        HandleMessage("cursor_hand");
-    } else if (contains("buynow")) {
-        OpenProductPage();
-    } else if (contains("screenprevious")) {
-        GoToPreviousScreen();
-    } else if (is("cs")) {
-        ChangeScreen(Word(words, 1));
-    } else if (is("removeobj")) {
-        if (ContainsIgnoreCase(Word(words, 1), "currenttool")) {
-            RemoveCurrentTool();
-        }
-    } else if (is("toobj")) {
-        SendToCurrentScreen(message);
-    } else if (is("mouseclick")) {
-        MapMouseClick(WholeNumber(Word(words, 1)), WholeNumber(Word(words, 2)));
-    } else if (is("mousemove")) {
-        MapMouseCoords(WholeNumber(Word(words, 1)), WholeNumber(Word(words, 2)));
-    } else if (is("hideobj")) {
-        if (child && !(m_ptrCurrentScreen &&
-                       EqualsIgnoreCase(child->ObjectName(), m_ptrCurrentScreen->ObjectName()))) {
-            SendToCurrentScreen(message);
-        }
-    } else if (is("playmusic")) {
-        PlaySound();
-    } else if (is("stopmusic")) {
-        StopMusic();
-    } else if (is("playfloordone")) {
-        m_bFloorDonePending = true;
-    } else if (is("playdemodone")) {
-        m_bDemoDonePending = true;
-    } else if (is("resetgame")) {
-        ResetGame();
-    } else if (is("exitondemand")) {
-        m_bExitOnDemand = true;
-        Send(m_ptrCursorsScreen, "showtype_dialog");
-    } else if (is("endexitondemand")) {
-        m_bExitOnDemand = false;
-    } else if (is("exitgame")) {
-        StopMusic();
-        ExitGame();
-    } else if (contains("valuescreen")) {
-        ShowValueScreen();
     }
 }
 
@@ -145,12 +164,19 @@ void GameLogicLayer::ChangeCursor(const std::string& kind) {
     m_bSkipScreenClick = true;
 }
 
-void GameLogicLayer::HandleToolMessage(const std::vector<std::string>& words) {
-    if (words.size() > 3) {
+void GameLogicLayer::PaintCursor(const Message& message) {
+    if (m_ptrCursor && !ContainsIgnoreCase(m_ptrCursor->ObjectName(), "hand")) {
+        Send(m_ptrCursor, "changebitmapcolor_" + message.Word(1) + "_" + message.Word(2) + "_" +
+                              message.Word(3));
+    }
+}
+
+void GameLogicLayer::HandleToolMessage(const Message& message) {
+    if (message.WordCount() > 3) {
         return;
     }
-    const std::string answer = Word(words, 1);
-    const std::string tool = Word(words, 2);
+    const std::string& answer = message.Word(1);
+    const std::string& tool = message.Word(2);
     if (EqualsIgnoreCase(answer, "yes")) {
         SendToCurrentScreen("toobj_" + tool + "_runscript_toolwon");
         if (!m_help.m_bHelpToolItem && !EqualsIgnoreCase(tool, "medicalbook")) {
@@ -166,8 +192,8 @@ void GameLogicLayer::HandleToolMessage(const std::vector<std::string>& words) {
     }
 }
 
-void GameLogicLayer::HandleToScreen(const std::vector<std::string>& words) {
-    const std::string name = Word(words, 1);
+void GameLogicLayer::HandleToScreen(const Message& message) {
+    const std::string& name = message.Word(1);
     GameObjectPtr target;
     bool gotByName = false;
     if (EqualsIgnoreCase(name, "tools")) {
@@ -183,18 +209,24 @@ void GameLogicLayer::HandleToScreen(const std::vector<std::string>& words) {
     if (!target) {
         return;
     }
-    std::string forwarded;
-    for (std::size_t index = 2; index < words.size(); ++index) {
-        forwarded += (index > 2 ? "_" : "") + words[index];
-    }
-    Send(target, forwarded);
+    Send(target, message.From(2));
     if (gotByName) {
         m_ptrScreenKeeper->SaveScreen(target);
     }
 }
 
-void GameLogicLayer::HandleSubgame(const std::vector<std::string>& words) {
-    const std::string outcome = Word(words, 1);
+void GameLogicLayer::ReturnFromSubgame(const Message& message) {
+    if (m_ptrPreviousScreen) {
+        HandleMessage("cs_" + m_ptrPreviousScreen->ObjectName());
+    } else {
+        ReportWarning("\"" + message.Text() +
+                      "\" arrived with no screen to return to; the screen stays");
+    }
+    HandleMessage("cursor_" + m_strPreviousCursorKind);
+}
+
+void GameLogicLayer::HandleSubgame(const Message& message) {
+    const std::string& outcome = message.Word(1);
     const bool won = EqualsIgnoreCase(outcome, "won");
     if (won || EqualsIgnoreCase(outcome, "lost")) {
         if (Settings().g_bPersonalize) {
@@ -212,6 +244,19 @@ void GameLogicLayer::HandleSubgame(const std::vector<std::string>& words) {
     HandleMessage("cs_" + outcome);
     if (m_ptrPreviousScreen) {
         m_ptrScreenKeeper->FreeToReleaseScreen(m_ptrPreviousScreen);
+    }
+}
+
+void GameLogicLayer::ResetTools(const char* removal) {
+    Send(m_ptrToolsScreen, removal);
+    HandleMessage("cursor_hand");
+}
+
+void GameLogicLayer::HideObjectOnCurrentScreen(const Message& message, const GameObjectPtr& child) {
+    // The current screen passes its own hideobj up when done: that one stops here.
+    if (child && !(m_ptrCurrentScreen &&
+                   EqualsIgnoreCase(child->ObjectName(), m_ptrCurrentScreen->ObjectName()))) {
+        SendToCurrentScreen(message);
     }
 }
 

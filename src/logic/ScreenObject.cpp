@@ -127,9 +127,9 @@ void ScreenObject::LayoutTools() {
     }
 }
 
-void ScreenObject::HandleMessage(const std::string& message, const GameObjectPtr& child,
+void ScreenObject::HandleMessage(const Message& message, const GameObjectPtr& child,
                                  bool& verifyMode, bool& isValid) {
-    const std::vector<std::string> words = SplitMessage(message);
+    const std::vector<std::string>& words = message.Words();
     if (words.empty()) {
         TypedGameObject::HandleMessage(message, child, verifyMode, isValid);
         return;
@@ -165,14 +165,14 @@ void ScreenObject::HandleMessage(const std::string& message, const GameObjectPtr
     } else if (contains("removechildren") && namedTools) {
         RemoveToolsExcept({"handtool", "medicalbooktool"});
     } else if (contains("addchild") && words.size() < 2) {
-        ReportWarning("The message \"" + message + "\" to " + ObjectName() +
+        ReportWarning("The message \"" + message.Text() + "\" to " + ObjectName() +
                       " names no object; it is ignored");
     } else if (contains("addchild?") && namedTools) {
         AnswerAddChildQuery(words[1], verifyMode, isValid);
     } else if (contains("addchild")) {
         GameObjectPtr global = FindGlobalObject(words[1]);
         if (!global) {
-            ReportWarning("The message \"" + message + "\" to " + ObjectName() +
+            ReportWarning("The message \"" + message.Text() + "\" to " + ObjectName() +
                           ": no global object is named \"" + words[1] + "\"");
             return;
         }

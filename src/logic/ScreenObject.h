@@ -19,7 +19,7 @@ public:
     void TurnOn() override;
     void AddChildObject(const GameObjectPtr& newObject) override;
     void RemoveChild(std::string_view Name) override;
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool& verifyMode,
+    void HandleMessage(const Message& message, const GameObjectPtr& child, bool& verifyMode,
                        bool& isValid) override;
 
     bool IsToolBox() const { return m_bIsToolBox; }

@@ -294,13 +294,13 @@ void GameObject::RemoveChild(std::string_view Name) {
     m_cChildren.Remove(Name);
 }
 
-void GameObject::NotifyParent(const std::string& message, bool& verifyMode, bool& isValid) {
+void GameObject::NotifyParent(const Message& message, bool& verifyMode, bool& isValid) {
     if (std::shared_ptr<ObjectParent> parent = m_ptrParent) {
         parent->HandleMessage(message, Derived(), verifyMode, isValid);
     }
 }
 
-void GameObject::NotifyChild(const std::string& message, std::string_view className) {
+void GameObject::NotifyChild(const Message& message, std::string_view className) {
     for (const auto& child : m_cChildren.Snapshot()) {
         if (EqualsIgnoreCase(child.value->ObjectType(), className)) {
             bool verifyMode = false;

@@ -111,9 +111,9 @@ public:
     virtual void Release(bool finalRelease);
     virtual void AddChildObject(const GameObjectPtr& newObject);
     virtual void RemoveChild(std::string_view Name);
-    virtual void NotifyParent(const std::string& message, bool& verifyMode, bool& isValid);
-    virtual void NotifyChild(const std::string& message, std::string_view className);
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool& verifyMode,
+    virtual void NotifyParent(const Message& message, bool& verifyMode, bool& isValid);
+    virtual void NotifyChild(const Message& message, std::string_view className);
+    void HandleMessage(const Message& message, const GameObjectPtr& child, bool& verifyMode,
                        bool& isValid) override;
 
     // States.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Message.h"
 #include "core/NumberRules.h"
-#include "core/SplitMessage.h"
 #include "core/TextCompare.h"
 #include "data/DataReport.h"
 #include "objects/GameObject.h"
@@ -24,21 +24,15 @@ enum class Test { Contains, Equals };
 struct Call {
     GameObject& object;
     GameObjectPtr self;  // the sender of what is forwarded to children
-    const std::string& message;
-    std::vector<std::string> words;
+    const Message& message;
     bool& verifyMode;
     bool& isValid;
 
-    const std::string& Word(std::size_t number) const { return words[number - 1]; }
+    // Words are numbered from 1 here, the verb being word 1.
+    const std::string& Word(std::size_t number) const { return message.Word(number - 1); }
     void PassUp() const { object.NotifyParent(message, verifyMode, isValid); }
     // Words 3 onward, as the addressed object is to receive them.
-    std::string Rest() const {
-        std::string rest;
-        for (std::size_t i = 2; i < words.size(); ++i) {
-            rest += (i > 2 ? "_" : "") + words[i];
-        }
-        return rest;
-    }
+    Message Rest() const { return message.From(2); }
 };
 
 struct Verb {
@@ -51,7 +45,7 @@ struct Verb {
 std::int16_t NumberWord(const Call& call, std::size_t number) {
     const Int16Reading reading = ReadInt16(call.Word(number), Rounding::HalfEven);
     if (reading.problem != NumberProblem::None) {
-        ReportWarning("The message \"" + call.message + "\" to " + call.object.ObjectName() +
+        ReportWarning("The message \"" + call.message.Text() + "\" to " + call.object.ObjectName() +
                       ": \"" + call.Word(number) + "\" is " +
                       DescribeNumberProblem(reading.problem));
     }
@@ -62,7 +56,7 @@ std::int16_t NumberWord(const Call& call, std::size_t number) {
 std::uint8_t ByteWord(const Call& call, std::size_t number) {
     const std::int16_t value = NumberWord(call, number);
     if (value < 0 || value > 255) {
-        ReportWarning("The message \"" + call.message + "\" to " + call.object.ObjectName() +
+        ReportWarning("The message \"" + call.message.Text() + "\" to " + call.object.ObjectName() +
                       ": the colour value " + std::to_string(value) + " is held to 0..255");
     }
     return static_cast<std::uint8_t>(std::clamp<std::int16_t>(value, 0, 255));
@@ -116,7 +110,7 @@ void HideObj(const Call& call) {
 }
 
 void ToType(const Call& call) {
-    const std::string rest = call.Rest();
+    const Message rest = call.Rest();
     bool matched = false;
     for (const auto& child : call.object.Children().Snapshot()) {
         if (EqualsIgnoreCase(child.value->ObjectType(), call.Word(2))) {
@@ -261,18 +255,18 @@ bool Matches(const Verb& verb, const std::string& word) {
 
 }  // namespace
 
-void GameObject::HandleMessage(const std::string& message, const GameObjectPtr& /*child*/,
+void GameObject::HandleMessage(const Message& message, const GameObjectPtr& /*child*/,
                                bool& verifyMode, bool& isValid) {
     // Also keeps the object alive while a handler further down drops other references to it.
     const GameObjectPtr self = weak_from_this().lock();
-    const Call call{*this, self, message, SplitMessage(message), verifyMode, isValid};
-    const std::string verbWord = call.words.empty() ? std::string() : call.words.front();
+    const Call call{*this, self, message, verifyMode, isValid};
+    const std::string& verbWord = message.Word(0);
     for (const Verb& verb : kVerbs) {
         if (!Matches(verb, verbWord)) {
             continue;
         }
-        if (call.words.size() < verb.wordsNeeded) {
-            ReportWarning("The message \"" + message + "\" to " + m_strObjectName +
+        if (message.WordCount() < verb.wordsNeeded) {
+            ReportWarning("The message \"" + message.Text() + "\" to " + m_strObjectName +
                           " lacks words its verb \"" + verb.name + "\" needs; it is ignored");
             return;
         }

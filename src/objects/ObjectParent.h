@@ -3,7 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
+
+#include "core/Message.h"
 
 namespace oppelby {
 
@@ -16,7 +17,7 @@ public:
     // The game logic layer answers true; messages reach it as the top of the tree.
     virtual bool IsGameLogicLayer() const { return false; }
     // child is the object that passed the message on, or none.
-    virtual void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& child,
+    virtual void HandleMessage(const Message& message, const std::shared_ptr<GameObject>& child,
                                bool& verifyMode, bool& isValid) = 0;
 };
 

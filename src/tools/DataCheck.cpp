@@ -46,7 +46,7 @@ constexpr std::array<IllnessScriptVersion, 2> kIllnessScriptVersions = {{
 class SilentTop : public ObjectParent {
 public:
     bool IsGameLogicLayer() const override { return true; }
-    void HandleMessage(const std::string&, const GameObjectPtr&, bool&, bool&) override {}
+    void HandleMessage(const Message&, const GameObjectPtr&, bool&, bool&) override {}
 };
 
 // One check of one title: the reading in the order the start-up reads, each

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ColorHex.h"
+#include "core/Message.h"
 #include "core/RandomService.h"
 #include "core/SplitMessage.h"
 
@@ -19,6 +20,19 @@ TEST(SplitMessage, SplitsAtUnderscoresAndDropsEmptyWords) {
     EXPECT_EQ(SplitMessage("exitgame"), (Words{"exitgame"}));
     EXPECT_EQ(SplitMessage(""), Words{});
     EXPECT_EQ(SplitMessage("___"), Words{});
+}
+
+TEST(Message, KeepsItsTextAndForwardsItsRestWithTheSameWords) {
+    const Message message("__toobj_Shelf__toobj_lamp_hideobj_bulb_");
+    EXPECT_EQ(message.Text(), "__toobj_Shelf__toobj_lamp_hideobj_bulb_");
+    EXPECT_EQ(message.Words(), (Words{"toobj", "Shelf", "toobj", "lamp", "hideobj", "bulb"}));
+    EXPECT_EQ(message.Word(1), "Shelf");
+    EXPECT_EQ(message.Word(6), "");
+    const Message rest = message.From(2);
+    EXPECT_EQ(rest.Text(), "toobj_lamp_hideobj_bulb");
+    EXPECT_EQ(rest.Words(), SplitMessage(rest.Text()));
+    EXPECT_EQ(message.From(6).Text(), "");
+    EXPECT_EQ(message.From(9).WordCount(), 0u);
 }
 
 TEST(ParseColorHex, ReadsBlueGreenRedFromTheHexDigitPairs) {

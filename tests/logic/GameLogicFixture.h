@@ -27,9 +27,9 @@ inline std::vector<std::string>& ScreenLog() {
 
 class RecordingScreen : public ScreenObject {
 public:
-    void HandleMessage(const std::string& message, const GameObjectPtr& child, bool& verifyMode,
+    void HandleMessage(const Message& message, const GameObjectPtr& child, bool& verifyMode,
                        bool& isValid) override {
-        ScreenLog().push_back(ObjectName() + ": " + message);
+        ScreenLog().push_back(ObjectName() + ": " + message.Text());
         ScreenObject::HandleMessage(message, child, verifyMode, isValid);
     }
     void UpdateGameObject(std::int16_t x, std::int16_t y, std::string_view action) override {

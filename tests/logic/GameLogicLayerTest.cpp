@@ -150,6 +150,40 @@ TEST_F(GameLogicLayerTest, ToScreenForwardsTheRestOfTheMessage) {
     EXPECT_EQ(Current(), "introscreen");
 }
 
+TEST_F(GameLogicLayerTest, TheFirstRowThatMatchesDecides) {
+    Start();
+    Send("cs_floor1door1");
+    struct Case {
+        const char* message;
+        std::vector<std::string> tools;  // what the tool box received
+        const char* current;             // the screen shown afterwards
+        const char* cursorKind;
+        const char* toolsMode;
+    };
+    const Case cases[] = {
+        // First-word rows before the rows that look anywhere in the message.
+        {"cursor_book_subgamedone", {}, "floor1door1", "book", "off"},
+        {"TOOL_resettools", {"Addchild?_resettools"}, "floor1door1", "book", "off"},
+        {"toscreen_buynow_screenprevious", {}, "floor1door1", "book", "off"},
+        // "subgame" as the first word only after "subtoydone" anywhere.
+        {"subgame_subtoydone", {}, "floor1door1", "hand", "on"},
+        {"cs_resetalltools", {"removeallchildren"}, "floor1door1", "hand", "on"},
+        {"hideobj_buynow", {}, "floor1door1", "hand", "on"},
+        {"CS_Elevator", {}, "elevator", "hand", "off"},
+        {"exitondemandnow", {}, "elevator", "hand", "off"},
+    };
+    for (const Case& c : cases) {
+        ScreenLog().clear();
+        Send(c.message);
+        EXPECT_EQ(LogOf("tools"), c.tools) << c.message;
+        EXPECT_EQ(Current(), c.current) << c.message;
+        EXPECT_EQ(m_ptrLayer->CursorKind(), c.cursorKind) << c.message;
+        EXPECT_EQ(m_ptrLayer->ToolsMode(), c.toolsMode) << c.message;
+    }
+    EXPECT_EQ(m_nDeactivateCalls, 1);  // from "hideobj_buynow"
+    EXPECT_FALSE(m_ptrLayer->ExitOnDemand());
+}
+
 TEST_F(GameLogicLayerTest, FloorAndDemoDoneAreEachGivenAtTheNextScreenChange) {
     Start();
     Send("playfloordone");

@@ -23,8 +23,8 @@ public:
         changes.emplace_back(state);
         return GameObject::ProcessState(state);
     }
-    void HandleMessage(const std::string& message, const GameObjectPtr&, bool&, bool&) override {
-        messages.push_back(message);
+    void HandleMessage(const Message& message, const GameObjectPtr&, bool&, bool&) override {
+        messages.push_back(message.Text());
     }
     std::vector<std::string> changes;
     std::vector<std::string> messages;

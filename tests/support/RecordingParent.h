@@ -11,9 +11,9 @@ namespace oppelby::testing {
 class RecordingParent : public ObjectParent {
 public:
     bool IsGameLogicLayer() const override { return true; }
-    void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>&, bool&,
+    void HandleMessage(const Message& message, const std::shared_ptr<GameObject>&, bool&,
                        bool&) override {
-        messages.push_back(message);
+        messages.push_back(message.Text());
     }
     std::vector<std::string> messages;
 };
