@@ -129,29 +129,29 @@ void ScreenObject::LayoutTools() {
 
 void ScreenObject::HandleMessage(const Message& message, const GameObjectPtr& child,
                                  bool& verifyMode, bool& isValid) {
-    const std::vector<std::string>& words = message.Words();
-    if (words.empty()) {
-        TypedGameObject::HandleMessage(message, child, verifyMode, isValid);
-        return;
-    }
-    const std::string& verb = words[0];
+    // The rows look at the whole message, not only at its first word.
+    const auto contains = [&message](std::string_view part) {
+        return ContainsIgnoreCase(message.Text(), part);
+    };
+    const auto is = [&message](std::string_view word) {
+        return message.WordCount() == 1 && EqualsIgnoreCase(message.Word(0), word);
+    };
     const bool namedTools = EqualsIgnoreCase(ObjectName(), "tools");
-    const auto contains = [&verb](std::string_view part) { return ContainsIgnoreCase(verb, part); };
-    const std::size_t childCount = Children().Count();
     if (contains("addglobalobj")) {
         TypedGameObject::HandleMessage(message, child, verifyMode, isValid);
         if (m_bIsToolBox) {
+            // The newest tools come into view.
             if (Children().Count() > 7) {
                 m_nFirstTool = SaturateInt16(static_cast<std::int64_t>(Children().Count()) - 8);
             }
             LayoutTools();
         }
-    } else if (EqualsIgnoreCase(verb, "inctoolcounter")) {
-        if (childCount >= static_cast<std::size_t>(m_nFirstTool) + kToolsShown) {
+    } else if (is("inctoolcounter")) {
+        if (Children().Count() >= static_cast<std::size_t>(m_nFirstTool) + kToolsShown) {
             m_nFirstTool = SaturateInt16(std::int64_t{m_nFirstTool} + 1);
         }
         LayoutTools();
-    } else if (EqualsIgnoreCase(verb, "dectoolcounter")) {
+    } else if (is("dectoolcounter")) {
         if (m_nFirstTool > 0) {
             m_nFirstTool = static_cast<std::int16_t>(m_nFirstTool - 1);
         }
@@ -164,23 +164,27 @@ void ScreenObject::HandleMessage(const Message& message, const GameObjectPtr& ch
         RemoveToolsExcept({"handtool"});
     } else if (contains("removechildren") && namedTools) {
         RemoveToolsExcept({"handtool", "medicalbooktool"});
-    } else if (contains("addchild") && words.size() < 2) {
+    } else if (contains("addchild") && message.WordCount() < 2) {
         ReportWarning("The message \"" + message.Text() + "\" to " + ObjectName() +
                       " names no object; it is ignored");
     } else if (contains("addchild?") && namedTools) {
-        AnswerAddChildQuery(words[1], verifyMode, isValid);
+        AnswerAddChildQuery(message.Word(1), verifyMode, isValid);
     } else if (contains("addchild")) {
-        GameObjectPtr global = FindGlobalObject(words[1]);
-        if (!global) {
-            ReportWarning("The message \"" + message.Text() + "\" to " + ObjectName() +
-                          ": no global object is named \"" + words[1] + "\"");
-            return;
-        }
-        global->SetParent(Derived());
-        Derived()->AddChildObject(global);
+        AddGlobalChild(message);
     } else {
         TypedGameObject::HandleMessage(message, child, verifyMode, isValid);
     }
+}
+
+void ScreenObject::AddGlobalChild(const Message& message) {
+    GameObjectPtr global = FindGlobalObject(message.Word(1));
+    if (!global) {
+        ReportWarning("The message \"" + message.Text() + "\" to " + ObjectName() +
+                      ": no global object is named \"" + message.Word(1) + "\"");
+        return;
+    }
+    global->SetParent(Derived());
+    Derived()->AddChildObject(global);
 }
 
 void ScreenObject::RemoveToolsExcept(std::initializer_list<std::string_view> kept) {

@@ -30,6 +30,8 @@ private:
     void LayoutTools();
     void RemoveToolsExcept(std::initializer_list<std::string_view> kept);
     void AnswerAddChildQuery(const std::string& toolName, bool& verifyMode, bool& isValid);
+    // The global object the message's second word names becomes a child of this screen.
+    void AddGlobalChild(const Message& message);
 
     bool m_bIsToolBox = false;
     std::int16_t m_nFirstTool = 0;

@@ -112,9 +112,18 @@ private:
             RequireScreen(name, "starts the sub-game screen");
         } else if (is("cursor")) {
             RequireGlobalObject(name.empty() ? name : name + "cursor");
-        } else if (is("addglobalobj") || (ContainsIgnoreCase(verb, "addchild") &&
-                                          !ContainsIgnoreCase(verb, "addchild?"))) {
+        } else if (is("addglobalobj")) {
             RequireGlobalObject(name);
+        } else if (ContainsIgnoreCase(verb, "addchild") && !ContainsIgnoreCase(verb, "addchild?")) {
+            // A screen hands every message holding "tool" to the game logic,
+            // which has no use for an "addchild".
+            if (ContainsIgnoreCase(name, "tool")) {
+                Report(m_line, Quoted(m_strMessage) + " is passed up by every screen, as " +
+                                   Quoted(name) +
+                                   " holds \"tool\"; a tool joins the tool box with addglobalobj");
+            } else {
+                RequireGlobalObject(name);
+            }
         }
     }
 

@@ -230,11 +230,11 @@ TEST_F(FixtureTitleTest, AnItemWonGoesToTheToolBoxAndPicksItsCursor) {
         ASSERT_TRUE(room);
         EXPECT_EQ(Send(*tools, "Addchild?_" + name), Messages{"tool_yes_" + name});
         EXPECT_EQ(Send(*room, "toobj_" + name + "_runscript_toolwon"),
-                  (Messages{"toscreen_tools_addchild_" + name + "tool", "hideobj_" + name}));
+                  (Messages{"toscreen_tools_addglobalobj_" + name + "tool", "hideobj_" + name}));
         EXPECT_FALSE(Child(*room, name)->Visible());
         EXPECT_EQ(Click(*room, tool.itemX, tool.itemY, "handmouseclick"), Messages{});
 
-        EXPECT_EQ(Send(*tools, "addchild_" + name + "tool"), Messages{});
+        EXPECT_EQ(Send(*tools, "addglobalobj_" + name + "tool"), Messages{});
         GameObjectPtr added = Child(*tools, name + "tool");
         ASSERT_TRUE(added);
         EXPECT_EQ(added->xpos(), tool.toolX - 40);

@@ -163,7 +163,7 @@ TEST_F(GameLogicLayerTest, TheFirstRowThatMatchesDecides) {
     const Case cases[] = {
         // First-word rows before the rows that look anywhere in the message.
         {"cursor_book_subgamedone", {}, "floor1door1", "book", "off"},
-        {"TOOL_resettools", {"Addchild?_resettools"}, "floor1door1", "book", "off"},
+        {"TOOL_buynow", {"Addchild?_buynow"}, "floor1door1", "book", "off"},
         {"toscreen_buynow_screenprevious", {}, "floor1door1", "book", "off"},
         // "subgame" as the first word only after "subtoydone" anywhere.
         {"subgame_subtoydone", {}, "floor1door1", "hand", "on"},
@@ -180,7 +180,7 @@ TEST_F(GameLogicLayerTest, TheFirstRowThatMatchesDecides) {
         EXPECT_EQ(m_ptrLayer->CursorKind(), c.cursorKind) << c.message;
         EXPECT_EQ(m_ptrLayer->ToolsMode(), c.toolsMode) << c.message;
     }
-    EXPECT_EQ(m_nDeactivateCalls, 1);  // from "hideobj_buynow"
+    EXPECT_EQ(m_nDeactivateCalls, 1);  // from "hideobj_buynow" only
     EXPECT_FALSE(m_ptrLayer->ExitOnDemand());
 }
 

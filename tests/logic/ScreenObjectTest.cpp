@@ -123,10 +123,23 @@ TEST_F(ScreenObjectTest, ToolMessagesAreAnsweredOrPassedUpToTheLogic) {
         {"inctoolcounter", {}},
         {"toobj_pentool_showtype_x", {}},  // routed to the child, not up
         {"cs_hall2", {"cs_hall2"}},        // the base object's verbs still apply
+        // "tool" or "subgame" anywhere in the message, not only in its first word.
+        {"hideobj_pentool", {"hideobj_pentool"}},
+        {"showtype_tool", {"showtype_tool"}},
+        {"addchild_pliertool", {"addchild_pliertool"}},
+        {"runscript_toolwon", {}},
+        {"removeobj_oldtool", {"removeobj_oldtool"}},  // no such child: the base passes it up
+        {"toobj_x_subgame_won", {"toobj_x_subgame_won"}},
+        {"showobj_subgamedoor", {"showobj_subgamedoor"}},
+        {"inctoolcounter_now", {"inctoolcounter_now"}},  // the counters are whole messages
     };
+    MakeGlobal("pliertool");
     for (const Case& sent : cases) {
         EXPECT_EQ(Send(*box, sent.message), sent.up) << sent.message;
     }
+    // Passed up untouched: nothing was hidden or added here.
+    EXPECT_TRUE((*box->Children().Find("pentool"))->Visible());
+    EXPECT_EQ(box->Children().Count(), 4u);
     for (int more = 0; more < 8; ++more) {
         box->AddChildObject(MakeChild("extra" + std::to_string(more)));
     }
@@ -154,11 +167,11 @@ TEST_F(ScreenObjectTest, RemovingChildrenKeepsTheHandAndTheBookAndOnlyInTheToolB
 TEST_F(ScreenObjectTest, AddChildAttachesAGlobalObjectToTheScreen) {
     OpenEventLog();
     auto hall = MakeScreen("hall1");
-    GameObjectPtr stethoscope = MakeGlobal("stethoscopetool");
-    EXPECT_TRUE(Send(*hall, "addchild_stethoscopetool").empty());
+    GameObjectPtr lamp = MakeGlobal("lamp", "button");
+    EXPECT_TRUE(Send(*hall, "addchild_lamp").empty());
     ASSERT_EQ(hall->Children().Count(), 1u);
-    EXPECT_EQ(hall->Children().At(0).value, stethoscope);
-    EXPECT_EQ(stethoscope->Parent(), hall);
+    EXPECT_EQ(hall->Children().At(0).value, lamp);
+    EXPECT_EQ(lamp->Parent(), hall);
 
     Send(*hall, "addchild_nobody");
     Send(*hall, "addchild");

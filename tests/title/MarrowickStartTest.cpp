@@ -80,7 +80,7 @@ TEST_F(MarrowickStartTest, PlayLeadsToTheHallWhereTheDoctorHelpsAndTheToolBoxWai
     EXPECT_TRUE(InOrder({"screen introscreen", "sound play \\info\\doodle.wma",
                          "msg cs_floor1hall1", "screen floor1hall1",
                          "sound play \\Info\\GlobalReferences\\Doctor\\Sounds\\helpmedicalbook.wma",
-                         "msg tool_medicalbook", "msg toscreen_tools_addchild_medicalbooktool",
+                         "msg tool_medicalbook", "msg toscreen_tools_addglobalobj_medicalbooktool",
                          "msg cursor_medicalbook", "msg exitondemand", "msg endexitondemand",
                          "msg hidetype_dialog", "msg exitondemand", "msg exitgame", "exit"}));
 

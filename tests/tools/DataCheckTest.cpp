@@ -215,6 +215,13 @@ TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
          [&](const TitleCopy& t) { t.Replace(click, "cs_floor1hall1", "cursor_magnifier"); },
          "\\Info\\introscreen\\playbuttonclick.txt:4: \"cursor_magnifier\" asks for the global "
          "object \"magnifiercursor\""},
+        {"a tool added to the tool box as a plain child",
+         [&](const TitleCopy& t) {
+             t.Replace(click, "cs_floor1hall1", "toscreen_tools_addchild_handtool");
+         },
+         "\\Info\\introscreen\\playbuttonclick.txt:4: \"toscreen_tools_addchild_handtool\" is "
+         "passed up by every screen, as \"handtool\" holds \"tool\"; a tool joins the tool box "
+         "with addglobalobj"},
         {"a doctor's state that does not exist",
          [&](const TitleCopy& t) {
              t.Replace(click, "cs_floor1hall1", "toobj_doctor_runstate_dance");
