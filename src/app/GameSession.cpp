@@ -19,10 +19,6 @@
 namespace oppelby {
 namespace {
 
-// The loading progress window comes with the start windows; until then its
-// steps go nowhere.
-void TickProgress() {}
-
 std::string DirectXWarning() {
     return "Warning: Could not initialize DirectX. Trying to initialize in normal window mode.\n"
            "If the game does not work properly, please contact " +
@@ -66,11 +62,15 @@ bool GameSession::StartGame() {
         return false;
     }
 
-    m_ptrLayer = std::make_shared<GameLogicLayer>();
     const std::shared_ptr<Surface> drawingSurface =
         Surface::Create(GameWindow::kWidth, GameWindow::kHeight, Graphics().g_backSurfaceFormat);
-    LoadGlobalReferences(drawingSurface, m_ptrLayer, TickProgress);
-    TickProgress();
+    LoadGlobalReferences(
+        drawingSurface,
+        [this] {
+            m_ptrLayer = std::make_shared<GameLogicLayer>();
+            return m_ptrLayer;
+        },
+        [this] { TickProgress(); });
 
     ConnectWindow();
     GameLogicServices services;
@@ -144,6 +144,14 @@ void GameSession::ConnectWindow() {
         RequestExit();
     };
     m_ptrWindow->SetEventHandlers(std::move(events));
+}
+
+// The loading progress window comes with the start windows; until then only
+// whoever asked is told of the steps.
+void GameSession::TickProgress() const {
+    if (m_progressTick) {
+        m_progressTick();
+    }
 }
 
 void GameSession::Observe(const ReplayCommand& command) const {

@@ -1,8 +1,8 @@
 // The running game from start-up to shutdown: the engine scope that holds its
 // state, the start-up sequence that builds it (settings, illness scripts,
-// event log, graphics, global references, the game logic layer), the main
-// window's events handed to the game logic, and the shutdown that takes it
-// all down again.
+// event log, graphics, the global sounds, the game logic layer, the other
+// global references), the main window's events handed to the game logic, and
+// the shutdown that takes it all down again.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include "app/EngineScope.h"
 #include "logic/GameLogicLayer.h"
+#include "objects/GlobalReferences.h"
 #include "platform/GameWindow.h"
 #include "platform/Platform.h"
 #include "tools/ReplayScript.h"
@@ -45,6 +46,8 @@ public:
     void ExitGame();
 
     void SetInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
+    // Told of each step of the start-up, as the loading progress window counts them.
+    void SetProgressTick(ProgressTick tick) { m_progressTick = std::move(tick); }
     // For a screen walk: the progress is not saved at the end.
     void KeepSavedProgress();
 
@@ -56,11 +59,13 @@ private:
     bool InitGraphics();
     void ConnectWindow();
     void Observe(const ReplayCommand& command) const;
+    void TickProgress() const;
     void OnActivation(bool active);
 
     EngineScope m_scope;
     WindowFactory m_windowFactory;
     InputObserver m_inputObserver;
+    ProgressTick m_progressTick;
     std::shared_ptr<GameWindow> m_ptrWindow;
     std::shared_ptr<GameLogicLayer> m_ptrLayer;
     bool m_bDragging = false;

@@ -242,10 +242,10 @@ void LoadGlobalObjects(std::string_view tableFile, const std::shared_ptr<Surface
 }
 
 void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
-                          const std::shared_ptr<ObjectParent>& gameLogicLayer,
-                          const ProgressTick& tick) {
+                          const GameLogicLayerMaker& makeGameLogicLayer, const ProgressTick& tick) {
     LoadGlobalSoundStates(tick);
     Tick(tick);
+    const std::shared_ptr<ObjectParent> gameLogicLayer = makeGameLogicLayer();
     LoadGlobalScripts();
     Tick(tick);
     LoadGlobalPictures();
@@ -257,6 +257,13 @@ void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
     Tables().g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
     Tick(tick);
     LoadGlobalObjects(kHotspotObjectsFile, drawingSurface, gameLogicLayer, tick);
+}
+
+void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
+                          const std::shared_ptr<ObjectParent>& gameLogicLayer,
+                          const ProgressTick& tick) {
+    LoadGlobalReferences(
+        drawingSurface, [&gameLogicLayer] { return gameLogicLayer; }, tick);
 }
 
 void ReleaseGlobalReferences() {

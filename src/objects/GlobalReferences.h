@@ -16,6 +16,9 @@ namespace oppelby {
 
 // Advances the loading progress window by one step.
 using ProgressTick = std::function<void()>;
+// Makes the game logic layer, the parent of every global object, at its step
+// of the loading.
+using GameLogicLayerMaker = std::function<std::shared_ptr<ObjectParent>()>;
 
 // The table files in "\Info\".
 inline constexpr std::string_view kSoundStatesFile = "\\Info\\globalsoundstates.txt";
@@ -44,8 +47,12 @@ void LoadGlobalObjects(std::string_view tableFile, const std::shared_ptr<Surface
                        const std::shared_ptr<ObjectParent>& gameLogicLayer,
                        const ProgressTick& tick);  // ticks once per object line
 
-// All of the above in order, then g_ptrGlobalCanvas; the game logic layer
-// must exist already, as the global objects' parent.
+// All of the above in order, then g_ptrGlobalCanvas, with the start-up's
+// ticks after the sounds, the scripts, the pictures and the canvas. The game
+// logic layer is made once the sounds are loaded, before the scripts.
+void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
+                          const GameLogicLayerMaker& makeGameLogicLayer, const ProgressTick& tick);
+// The same under a game logic layer made beforehand.
 void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
                           const std::shared_ptr<ObjectParent>& gameLogicLayer,
                           const ProgressTick& tick);

@@ -3,8 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/ProcessSettings.h"
+#include "objects/ObjectTables.h"
 #include "platform/headless/HeadlessGameWindow.h"
+#include "render/GraphicsState.h"
+#include "script/ScriptTables.h"
 #include "support/DataRootFixture.h"
 
 namespace oppelby {
@@ -62,6 +69,37 @@ TEST_F(GameSessionTest, AFailedFullScreenFallsBackToThePlainWindowWithAWarning) 
     ASSERT_TRUE(window.LastFrame());
     session->ExitGame();
     EXPECT_EQ(m_root.ReadFile("GameRunning.txt"), "Off\r\n");
+}
+
+TEST_F(GameSessionTest, TheStartTicksOncePerStepWithTheGameLogicMadeAfterTheSounds) {
+    const auto session = Session(true, true);
+    // Each tick records whether the game logic layer exists yet, how far the
+    // sounds, scripts, pictures and objects are loaded, and the canvas.
+    std::vector<std::string> ticks;
+    session->SetProgressTick([&] {
+        ticks.push_back(std::string(session->Layer() ? "L " : "- ") +
+                        std::to_string(Tables().g_cGlobalSoundStates.Count()) + " " +
+                        std::to_string(Scripts().g_cGlobalScripts.Count()) + " " +
+                        std::to_string(Graphics().g_cGlobalPictures.Count()) + " " +
+                        std::to_string(Tables().g_cGlobalObjects.Count()) +
+                        (Tables().g_ptrGlobalCanvas ? "c" : ""));
+    });
+    ASSERT_TRUE(session->StartGame());
+    const std::vector<std::string> expected = {
+        "- 0 0 0 0",                                                       // the start
+        "- 1 0 0 0",  "- 2 0 0 0",                                         // one per sound
+        "- 2 0 0 0",                                                       // sounds done
+        "L 2 1 0 0",                                                       // scripts done
+        "L 2 1 1 0",                                                       // pictures done
+        "L 2 1 1 1",  "L 2 1 1 2", "L 2 1 1 3", "L 2 1 1 4", "L 2 1 1 5",  // one per object
+        "L 2 1 1 6",  "L 2 1 1 7", "L 2 1 1 8", "L 2 1 1 9",               //
+        "L 2 1 1 9c",                                                      // the canvas found
+    };
+    EXPECT_EQ(ticks, expected);
+    // The loading window shows one percentage a tick and ends at the last.
+    const std::string steps = m_root.ReadFile("Info/TimeToLoad.txt");
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), '\n'), std::ssize(ticks));
+    session->ExitGame();
 }
 
 TEST_F(GameSessionTest, NoWindowAtAllEndsTheStartWithTheGraphicsMessage) {
