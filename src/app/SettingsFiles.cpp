@@ -8,6 +8,7 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
+#include "objects/SavedProgress.h"
 
 namespace oppelby {
 namespace {
@@ -108,8 +109,9 @@ void SaveOptions() {
 }
 
 void ResetGameData() {
-    for (const char* name : {"userdata.txt", "Helpsys.txt", "GameMode.txt", "DifficultyLevel.txt",
-                             "DialogMode2.txt"}) {
+    const std::string_view files[] = {kSavedProgressFile, "Helpsys.txt", "GameMode.txt",
+                                      "DifficultyLevel.txt", "DialogMode2.txt"};
+    for (std::string_view name : files) {
         DeleteFileIfExists(DataPath("\\" + std::string(name)));
     }
     if (Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {

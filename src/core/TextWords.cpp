@@ -1,5 +1,7 @@
 #include "core/TextWords.h"
 
+#include "core/TextCompare.h"
+
 namespace oppelby {
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -28,6 +30,10 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separato
 
 std::vector<std::string> SplitWords(std::string_view line) {
     return SplitDroppingEmpty(line, ' ');
+}
+
+bool IsWord(std::string_view line, std::string_view word) {
+    return EqualsIgnoreCase(TrimSpaces(line), word);
 }
 
 }  // namespace oppelby

@@ -1,5 +1,6 @@
-// Lines of data files as words: trimming blanks and splitting at spaces with
-// the empty pieces that doubled spaces would make dropped.
+// Lines of data files as words: trimming blanks, splitting at spaces with
+// the empty pieces that doubled spaces would make dropped, and telling
+// whether a line is a given keyword.
 #pragma once
 
 #include <string>
@@ -14,5 +15,7 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separato
 // Without leading and trailing spaces and tabs.
 std::string_view TrimSpaces(std::string_view text);
 std::vector<std::string> SplitWords(std::string_view line);
+// Whether the line, without the blanks around it, is the word (in any case).
+bool IsWord(std::string_view line, std::string_view word);
 
 }  // namespace oppelby

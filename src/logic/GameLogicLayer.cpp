@@ -6,6 +6,7 @@
 #include "data/ProcessSettings.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
+#include "objects/SavedProgress.h"
 #include "platform/Platform.h"
 #include "platform/TraceLog.h"
 #include "render/GraphicsMode.h"
@@ -65,7 +66,7 @@ void GameLogicLayer::Initialize(std::shared_ptr<Surface> surface,
     m_ptrBackSurface =
         Surface::Create(GameWindow::kWidth, GameWindow::kHeight, Graphics().g_backSurfaceFormat);
     m_help = ReadHelpFlags();
-    m_ptrScreenKeeper->LoadGame(kSavedGameFile);
+    m_ptrScreenKeeper->LoadGame(kSavedProgressFile);
     m_bFloorDonePending = false;
 }
 
@@ -112,7 +113,7 @@ void GameLogicLayer::TurnOff() {
         m_ptrWindow->SetSystemCursorVisible(true);
     }
     if (!m_bGameReset && !m_bKeepSavedProgress && m_ptrScreenKeeper) {
-        m_ptrScreenKeeper->SaveGame(kSavedGameFile);
+        m_ptrScreenKeeper->SaveGame(kSavedProgressFile);
     }
     WriteHelpFlags(m_help);
 }

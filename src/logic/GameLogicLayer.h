@@ -36,8 +36,6 @@ class GameLogicLayer : public ObjectParent, public std::enable_shared_from_this<
 public:
     static constexpr std::uint32_t kFrameIntervalMs = 50;
     static constexpr std::int16_t kMusicRestartFrames = 3500;
-    // The saved progress, a file of the program folder.
-    static constexpr std::string_view kSavedGameFile = "userdata.txt";
     // The screens file and the title music, root-relative.
     static constexpr std::string_view kScreensFile = "\\Info\\screens.txt";
     static constexpr std::string_view kMusicFile = "\\info\\doodle.wma";

@@ -15,6 +15,7 @@
 #include "data/ProductLinks.h"
 #include "logic/GameLogicLayer.h"
 #include "objects/GlobalTables.h"
+#include "objects/SavedProgress.h"
 #include "platform/Platform.h"
 #include "platform/TraceLog.h"
 
@@ -287,7 +288,7 @@ void GameLogicLayer::RemoveCurrentTool() {
 }
 
 void GameLogicLayer::ResetGame() {
-    DeleteFileIfExists(DataPath("\\" + std::string(kSavedGameFile)));
+    DeleteFileIfExists(DataPath("\\" + std::string(kSavedProgressFile)));
     m_bGameReset = true;
     if (Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {
         BlankPaintedCanvases();

@@ -1,8 +1,5 @@
 #include "logic/ScreenKeeper.h"
 
-#include <algorithm>
-#include <optional>
-#include <set>
 #include <utility>
 
 #include "core/NumberRules.h"
@@ -11,18 +8,13 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "objects/ObjectFactory.h"
-#include "platform/WholeFile.h"
+#include "objects/SavedProgress.h"
 
 namespace oppelby {
 namespace {
 
 // Kept while a screen that may leave is there to make room.
 constexpr std::size_t kCacheSize = 5;
-// As deep as the memento reader follows a saved file.
-
-bool IsWord(std::string_view line, std::string_view word) {
-    return EqualsIgnoreCase(TrimSpaces(line), word);
-}
 
 bool IsOverlay(std::string_view name) {
     return EqualsIgnoreCase(name, "tools") || EqualsIgnoreCase(name, "cursors");
@@ -32,41 +24,6 @@ bool IsOverlay(std::string_view name) {
 bool StartsFresh(const GameObject& screen) {
     return EqualsIgnoreCase(screen.ObjectType(), "subgame") ||
            ContainsIgnoreCase(screen.ObjectName(), "tutorial");
-}
-
-bool LeftOutOfSavedProgress(std::string_view name) {
-    for (std::string_view part : {"shooter", "square", "cursors", "tutorial"}) {
-        if (ContainsIgnoreCase(name, part)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string ProgramFile(std::string_view fileName) {
-    if (!fileName.empty() && (fileName.front() == '\\' || fileName.front() == '/')) {
-        return DataPath(fileName);
-    }
-    return DataPath("\\" + std::string(fileName));
-}
-
-// Walks a saved progress text the way the memento reader will, and finds the
-// first place the reader would have to guess at: a saved game read past such
-// a place would put screens in states nobody left them in.
-// The damaged file is kept beside the new game's, so a parent can send it in.
-void KeepDamagedCopy(const std::string& path) {
-    const Resolution source = ResolveDataPath(path, FileAccess::Read);
-    const Resolution copy = ResolveDataPath(path + ".bad", FileAccess::Write);
-    std::string error;
-    std::optional<std::string> bytes;
-    if (source.Ok() && copy.Ok()) {
-        bytes = ReadWholeFile(source.path, &error);
-    }
-    if (bytes && ReplaceWholeFile(copy.path, *bytes, &error)) {
-        DataFileResolver().NoteCreated(copy.path);
-        return;
-    }
-    ReportWarning("Could not keep the damaged saved progress as " + path + ".bad: " + error);
 }
 
 }  // namespace
@@ -259,69 +216,11 @@ void ScreenKeeper::SaveGame(std::string_view fileName) {
             StoreMemento(entry.value->m_ptrGameObject);
         }
     }
-    const std::string path = ProgramFile(fileName);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Write, true);
-    if (!file) {
-        return;
-    }
-    file->WriteLine("begin");
-    for (const auto& entry : m_cMementos) {
-        if (!LeftOutOfSavedProgress(entry.value->m_strObjectName)) {
-            entry.value->SaveToFile(*file);
-        }
-    }
-    file->WriteLine("end");
-    if (!file->Close()) {
-        ReportWarning("Could not save the progress to " + path + "; the old file is kept");
-    }
+    WriteSavedProgress(fileName, m_cMementos);
 }
 
 void ScreenKeeper::LoadGame(std::string_view fileName) {
-    const std::string path = ProgramFile(fileName);
-    if (!FileExists(path)) {
-        return;
-    }
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    // Read aside first: a damaged file gives a new game, never half of the old one.
-    KeyedList<std::shared_ptr<GameObjectMemento>> loaded;
-    bool whole = !file->AtEndOfStream() && IsWord(file->ReadLine(), "begin");
-    if (!whole) {
-        ReportDataProblem(path, 1, "the saved progress does not start with \"begin\"");
-    }
-    while (whole) {
-        if (file->AtEndOfStream()) {
-            ReportDataProblem(path, file->LineNumber() + 1,
-                              "the saved progress ends before its closing \"end\"");
-            whole = false;
-            break;
-        }
-        const std::string line = file->ReadLine();
-        if (IsWord(line, "end")) {
-            break;
-        }
-        if (!IsWord(line, "begin")) {
-            ReportDataProblem(path, file->LineNumber(),
-                              "\"" + line + "\" is neither \"begin\" nor \"end\"");
-            whole = false;
-            break;
-        }
-        auto memento = std::make_shared<GameObjectMemento>();
-        whole = memento->LoadFromFile(*file, path);
-        loaded.Remove(memento->m_strObjectName);
-        loaded.Add(memento->m_strObjectName, memento);
-    }
-    if (!whole) {
-        ReportDataProblem(path, 0,
-                          "the saved progress is damaged; a new game starts and the file is kept "
-                          "as " +
-                              std::string(fileName) + ".bad");
-        KeepDamagedCopy(path);
-        return;
-    }
-    for (const auto& entry : loaded) {
+    for (const auto& entry : ReadSavedProgress(fileName)) {
         m_cMementos.Remove(entry.key);
         m_cMementos.Add(entry.key, entry.value);
     }

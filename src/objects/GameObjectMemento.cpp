@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/TextCompare.h"
 #include "core/TextWords.h"
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
@@ -12,10 +11,6 @@ namespace {
 
 // Deeper than any screen's tree; a damaged saved file must not nest without end.
 constexpr int kMaxDepth = 32;
-
-bool IsWord(std::string_view line, std::string_view word) {
-    return EqualsIgnoreCase(TrimSpaces(line), word);
-}
 
 class MementoReader {
 public:

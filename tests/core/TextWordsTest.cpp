@@ -16,5 +16,11 @@ TEST(TextWords, SplitsAtSpacesDroppingEmptyPiecesAndTrimsBlanks) {
     EXPECT_EQ(TrimSpaces("   "), "");
 }
 
+TEST(TextWords, AKeywordLineMayHaveBlanksAroundItAndAnyCase) {
+    EXPECT_TRUE(IsWord(" End\t", "end"));
+    EXPECT_FALSE(IsWord("ending", "end"));
+    EXPECT_FALSE(IsWord("", "end"));
+}
+
 }  // namespace
 }  // namespace oppelby

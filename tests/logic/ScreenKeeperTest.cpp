@@ -235,63 +235,17 @@ TEST_F(ScreenKeeperTest, SavedProgressLeavesOutShootersSquaresCursorsAndComesBac
     EXPECT_EQ(EventLogText().find("userdata"), std::string::npos) << EventLogText();
 }
 
-TEST_F(ScreenKeeperTest, AMissingSavedProgressIsANewGameWithoutAWord) {
+TEST_F(ScreenKeeperTest, ADamagedSavedProgressLeavesTheScreensAsTheyWere) {
+    m_root.WriteFile("userdata.txt",
+                     "begin\r\nbegin\r\nhall1\r\n\r\n0\r\n0\r\nTrue\r\n"
+                     "begin\r\ndoor\r\nopen\r\n5\r\n");
     m_keeper.LoadGame("userdata.txt");
     EXPECT_TRUE(m_keeper.Mementos().Empty());
-    EXPECT_EQ(m_root.ReadFile("userdata.txt.bad"), "<missing>");
-    EXPECT_EQ(EventLogText().find("userdata"), std::string::npos) << EventLogText();
-    EXPECT_TRUE(m_ptrPlatform->ShownMessageBoxes().empty());
-}
-
-struct DamagedCase {
-    const char* what;
-    const char* text;
-    const char* report;
-};
-
-TEST_F(ScreenKeeperTest, DamagedSavedProgressIsKeptAsBadAndANewGameStarts) {
-    const std::string hall = "begin\r\nhall1\r\ndefault\r\n0\r\n0\r\nTrue\r\n";
-    const DamagedCase cases[] = {
-        {"cut off inside a screen", "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n",
-         "userdata.txt:6: the saved state of \"hall1\" is cut off"},
-        {"no closing end", "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n0\r\nTrue\r\nend\r\n",
-         "userdata.txt:9: the saved progress ends before its closing \"end\""},
-        {"a position that is no number", "begin\r\nbegin\r\nhall1\r\ndefault\r\n1x\r\n0\r\n",
-         "userdata.txt:5: \"1x\" is text after the number"},
-        {"a visibility that is no flag", "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n0\r\nyes\r\n",
-         "userdata.txt:7: \"yes\" is neither \"True\" nor \"False\""},
-        {"a stray line", "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n0\r\nTrue\r\ndoor\r\n",
-         "userdata.txt:8: \"door\" is read as the \"begin\" of a saved state"},
-        {"a stray line between screens",
-         "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n0\r\nTrue\r\nend\r\ndoor\r\nend\r\n",
-         "userdata.txt:9: \"door\" is neither \"begin\" nor \"end\""},
-        {"not begun", "hall1\r\n", "userdata.txt:1: the saved progress does not start with"},
-        {"empty", "", "userdata.txt:1: the saved progress does not start with"},
-        {"two children of one name",
-         "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n0\r\nTrue\r\n"
-         "begin\r\ndoor\r\nopen\r\n0\r\n0\r\nTrue\r\nend\r\n"
-         "begin\r\nDOOR\r\nopen\r\n0\r\n0\r\nTrue\r\nend\r\nend\r\nend\r\n",
-         "userdata.txt:15: a second saved state of \"DOOR\""},
-    };
-    for (const DamagedCase& damaged : cases) {
-        SCOPED_TRACE(damaged.what);
-        ResetReportedProblems();
-        m_root.WriteFile("userdata.txt.bad", "old");
-        m_root.WriteFile("userdata.txt", damaged.text);
-        ScreenKeeper keeper;
-        keeper.LoadGame("userdata.txt");
-        EXPECT_TRUE(keeper.Mementos().Empty());
-        EXPECT_EQ(m_root.ReadFile("userdata.txt.bad"), damaged.text);
-        EXPECT_EQ(m_root.ReadFile("userdata.txt"), damaged.text);
-        const std::string log = EventLogText();
-        EXPECT_NE(log.find(damaged.report), std::string::npos) << log;
-        EXPECT_NE(log.find("a new game starts and the file is kept as userdata.txt.bad"),
-                  std::string::npos);
-    }
-    // A whole file is read even when it has lines past its closing "end".
-    m_root.WriteFile("userdata.txt", "begin\r\n" + hall + "end\r\nend\r\nleftover\r\n");
-    m_keeper.LoadGame("userdata.txt");
-    EXPECT_TRUE(m_keeper.Mementos().Contains("hall1"));
+    GameObjectPtr hall = m_keeper.GetScreen("hall1");
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(Door(hall)->CurrentState(), "default");
+    EXPECT_EQ(Door(hall)->xpos(), 10);
+    EXPECT_EQ(m_root.ReadFile("userdata.txt.bad"), m_root.ReadFile("userdata.txt"));
 }
 
 }  // namespace
