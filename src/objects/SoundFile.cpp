@@ -36,7 +36,8 @@ void ReadSoundFile(GameObject& object, std::string_view rootRelativePath) {
     while (!file->AtEndOfStream()) {
         const std::string name = file->ReadLine();
         const int nameLine = file->LineNumber();
-        if (name.empty()) {
+        // Blank lines between blocks or at the end name no sound.
+        if (TrimSpaces(name).empty()) {
             continue;
         }
         std::string lines[3];

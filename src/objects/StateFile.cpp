@@ -1,6 +1,7 @@
 #include "objects/StateFile.h"
 
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "objects/GameObject.h"
@@ -9,10 +10,6 @@ namespace oppelby {
 namespace {
 
 constexpr int kLinesAfterName = 5;
-
-bool IsWord(std::string_view text, std::string_view word) {
-    return EqualsIgnoreCase(text, word);
-}
 
 }  // namespace
 
@@ -23,10 +20,17 @@ void ReadStateFile(GameObject& object, std::string_view rootRelativePath) {
         return;
     }
     std::string name = file->ReadLine();
-    if (IsWord(name, "nothing")) {
+    if (EqualsIgnoreCase(name, "nothing")) {
         return;
     }
     for (;;) {
+        // Blank lines before, between or after blocks are not state names.
+        while (TrimSpaces(name).empty()) {
+            if (file->AtEndOfStream()) {
+                return;
+            }
+            name = file->ReadLine();
+        }
         const int nameLine = file->LineNumber();
         std::string fields[kLinesAfterName] = {"nothing", "nothing", "nothing", "", ""};
         for (int field = 0; field < kLinesAfterName; ++field) {
@@ -43,13 +47,10 @@ void ReadStateFile(GameObject& object, std::string_view rootRelativePath) {
             ReportDataProblem(path, nameLine,
                               "a second state is named \"" + name + "\"; the first is kept");
         }
-        // Blank lines between blocks or at the end are not state names.
-        do {
-            if (file->AtEndOfStream()) {
-                return;
-            }
-            name = file->ReadLine();
-        } while (name.empty());
+        if (file->AtEndOfStream()) {
+            return;
+        }
+        name = file->ReadLine();
     }
 }
 
@@ -57,7 +58,7 @@ void CheckStateNames(GameObject& object, std::string_view stateFile) {
     for (const auto& entry : object.ObjStates()) {
         const ObjState& state = *entry.value;
         const std::string& sound = state.SoundState;
-        if (!IsWord(sound, "nothing") && !IsWord(sound, "unchanged") &&
+        if (!EqualsIgnoreCase(sound, "nothing") && !EqualsIgnoreCase(sound, "unchanged") &&
             !object.SoundStates().Contains(sound)) {
             ReportDataProblem(stateFile, 0,
                               "the state \"" + state.Name + "\" of " + object.ObjectName() +
@@ -65,8 +66,9 @@ void CheckStateNames(GameObject& object, std::string_view stateFile) {
                                   "\", which it does not have");
         }
         const std::string& animation = state.AnimationState;
-        if (!object.NoPicture() && !IsWord(animation, "nothing") &&
-            !IsWord(animation, "unchanged") && !IsWord(animation, "terminate") &&
+        if (!object.NoPicture() && !EqualsIgnoreCase(animation, "nothing") &&
+            !EqualsIgnoreCase(animation, "unchanged") &&
+            !EqualsIgnoreCase(animation, "terminate") &&
             !object.AnimationStates().Contains(animation)) {
             ReportDataProblem(stateFile, 0,
                               "the state \"" + state.Name + "\" of " + object.ObjectName() +
@@ -74,7 +76,7 @@ void CheckStateNames(GameObject& object, std::string_view stateFile) {
                                   "\", which it does not have");
         }
         const std::string& script = state.ScriptState;
-        if (!IsWord(script, "nothing") && !object.ScriptStates().Contains(script)) {
+        if (!EqualsIgnoreCase(script, "nothing") && !object.ScriptStates().Contains(script)) {
             ReportDataProblem(stateFile, 0,
                               "the state \"" + state.Name + "\" of " + object.ObjectName() +
                                   " names the script \"" + script + "\", which it does not have");

@@ -2,6 +2,8 @@
 
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
+#include "objects/SoundFile.h"
+#include "objects/StateFile.h"
 #include "support/ObjectFixture.h"
 
 namespace oppelby {
@@ -39,6 +41,24 @@ TEST_F(ObjectStates, ResolvesItsPathTokens) {
         EXPECT_EQ(c.object->LoadCurrentDirectory(c.path), c.expected) << c.path;
     }
     EXPECT_EQ(Make("objectbox", "button", "Info", {})->RootObjectName(), "box");
+}
+
+TEST_F(ObjectStates, LinesOfBlanksAroundStateAndSoundBlocksNameNothing) {
+    OpenEventLog();
+    m_root.WriteFile("Info/blanks/states.txt",
+                     "  \r\ndefault\r\nnothing\r\nnothing\r\nnothing\r\n-\r\n-\r\n \t\r\n"
+                     "open\r\nnothing\r\nnothing\r\nnothing\r\n-\r\n-\r\n  \r\n");
+    m_root.WriteFile("Info/blanks/sounds.txt",
+                     "hello\r\nhello.wav\r\n-\r\n-\r\n   \r\nbye\r\nbye.wav\r\n-\r\n-\r\n \r\n");
+    GameObjectPtr object = Make("thing", "button", "Info/blanks", {});
+    ReadStateFile(*object, "\\Info\\blanks\\states.txt");
+    ReadSoundFile(*object, "\\Info\\blanks\\sounds.txt");
+    ASSERT_EQ(object->ObjStates().Count(), 2u);
+    EXPECT_EQ(object->ObjStates().At(1).key, "open");
+    ASSERT_EQ(object->SoundStates().Count(), 2u);
+    EXPECT_EQ(object->SoundStates().At(1).key, "bye");
+    const std::string log = m_root.ReadFile("general.txt");
+    EXPECT_EQ(log.find("cut off"), std::string::npos) << log;
 }
 
 TEST_F(ObjectStates, PreferencesSetStatePlaceAndVisibility) {
