@@ -1,13 +1,16 @@
 #include "app/SettingsFiles.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/TextCompare.h"
 #include "data/CanvasFiles.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
+#include "data/RecordReader.h"
 #include "objects/SavedProgress.h"
 
 namespace oppelby {
@@ -19,8 +22,9 @@ std::string FirstLine(std::string_view name) {
     if (!FileExists(path)) {
         return {};
     }
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    return file && !file->AtEndOfStream() ? file->ReadLine() : std::string();
+    RecordReader file(path);
+    std::optional<DataLine> line = file.NextLine();
+    return line ? std::move(line->text) : std::string();
 }
 
 void WriteSetting(std::string_view name, std::string_view value) {

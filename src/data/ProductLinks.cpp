@@ -1,11 +1,12 @@
 #include "data/ProductLinks.h"
 
-#include <memory>
+#include <optional>
 
 #include "core/TextCompare.h"
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 
 namespace oppelby {
 namespace {
@@ -23,9 +24,9 @@ std::string ProductWebPage() {
     if (!FileExists(path)) {
         return std::string(kDefaultProductPage);
     }
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    const std::string address =
-        file && !file->AtEndOfStream() ? std::string(TrimSpaces(file->ReadLine())) : std::string();
+    RecordReader file(path);
+    const std::optional<DataLine> line = file.NextLine();
+    const std::string address = line ? std::string(TrimSpaces(line->text)) : std::string();
     if (!IsWebAddress(address) || address.find_first_of(" \t") != std::string::npos) {
         ReportDataProblem(path, 1,
                           "\"" + address + "\" is not a web address; the built-in page is opened");

@@ -8,11 +8,14 @@
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 
 namespace oppelby {
 namespace {
 
 constexpr std::string_view kHelpFile = "\\HelpSys.txt";
+constexpr RecordShape kHelpRecord{5, "the five help flags", false,
+                                  "the help not listed will be given again"};
 
 std::array<bool*, 5> InFileOrder(HelpFlags& flags) {
     return {&flags.m_bHelpMedicalBook, &flags.m_bHelpPatientRoom, &flags.m_bHelpToolRoom,
@@ -27,21 +30,19 @@ HelpFlags ReadHelpFlags() {
     if (!FileExists(path)) {
         return flags;
     }
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
+    RecordReader file(path);
+    if (!file.IsOpen()) {
         return flags;
     }
-    for (bool* flag : InFileOrder(flags)) {
-        if (file->AtEndOfStream()) {
-            ReportDataProblem(path, file->LineNumber() + 1,
-                              "the file ends early; the help not listed will be given again");
-            break;
-        }
-        const std::string word(TrimSpaces(file->ReadLine()));
-        *flag = EqualsIgnoreCase(word, "True");
-        if (!*flag && !EqualsIgnoreCase(word, "False")) {
+    const Record lines = file.ReadRecord(kHelpRecord);
+    const std::array<bool*, 5> inOrder = InFileOrder(flags);
+    for (std::size_t index = 0; index < inOrder.size() && lines.Has(index); ++index) {
+        bool& flag = *inOrder[index];
+        const std::string word(TrimSpaces(lines[index]));
+        flag = EqualsIgnoreCase(word, "True");
+        if (!flag && !EqualsIgnoreCase(word, "False")) {
             ReportDataProblem(
-                path, file->LineNumber(),
+                path, lines.LineNumber(index),
                 "\"" + word + "\" is neither \"True\" nor \"False\"; read as \"False\"");
         }
     }

@@ -1,5 +1,6 @@
 #include "logic/ScreenKeeper.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/NumberRules.h"
@@ -7,6 +8,7 @@
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 #include "objects/ObjectFactory.h"
 #include "objects/SavedProgress.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 // Kept while a screen that may leave is there to make room.
 constexpr std::size_t kCacheSize = 5;
+// The lines of a screen's header read here: its object type and its name.
+constexpr RecordShape kScreenHeadRecord{2, "the screen header", false, "the screen is left out"};
 
 bool IsOverlay(std::string_view name) {
     return EqualsIgnoreCase(name, "tools") || EqualsIgnoreCase(name, "cursors");
@@ -33,16 +37,9 @@ void ScreenKeeper::InitializeScreenKeeper(std::string_view screenMasterFileName,
                                           std::shared_ptr<Surface> screenSurface) {
     m_ptrLogicLayer = std::move(logicLayer);
     m_ptrScreenSurface = std::move(screenSurface);
-    const std::string screensFile = DataPath(screenMasterFileName);
-    std::unique_ptr<TextStream> file = OpenTextFile(screensFile, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    while (!file->AtEndOfStream()) {
-        const std::string line(TrimSpaces(file->ReadLine()));
-        if (!line.empty()) {
-            ReadScreenInfo(line, screensFile, file->LineNumber());
-        }
+    RecordReader file(DataPath(screenMasterFileName));
+    while (const std::optional<DataLine> line = file.NextNonBlankLine()) {
+        ReadScreenInfo(std::string(TrimSpaces(line->text)), file.Path(), line->number);
     }
 }
 
@@ -54,17 +51,15 @@ void ScreenKeeper::ReadScreenInfo(const std::string& headerPath, const std::stri
                           "the screen header " + headerPath + " does not exist; it is left out");
         return;
     }
-    std::unique_ptr<TextStream> file = OpenTextFile(header, TextFileMode::Read, false);
-    if (!file) {
+    RecordReader file(header);
+    if (!file.IsOpen()) {
         return;
     }
-    file->ReadLine();
-    if (file->AtEndOfStream()) {
-        ReportDataProblem(header, 2, "the header names no screen; it is left out");
+    const Record typeAndName = file.ReadRecord(kScreenHeadRecord);
+    if (typeAndName.CutShort()) {
         return;
     }
-    ScreenInfoEntry entry{std::string(TrimSpaces(file->ReadLine())), headerPath};
-    file->Close();
+    ScreenInfoEntry entry{std::string(TrimSpaces(typeAndName[1])), headerPath};
     const std::string name = entry.m_strScreenName;
     if (!m_cScreenInfos.Add(name, std::move(entry))) {
         ReportDataProblem(screensFile, line,

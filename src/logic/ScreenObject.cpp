@@ -1,6 +1,8 @@
 #include "logic/ScreenObject.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/NumberRules.h"
@@ -11,6 +13,7 @@
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 #include "objects/GlobalTables.h"
 
 namespace oppelby {
@@ -54,15 +57,16 @@ void ScreenObject::AddRandomHotSpot(std::string_view dataFileName) {
     if (!FileExists(dataFileName)) {
         return;
     }
-    std::unique_ptr<TextStream> file = OpenTextFile(dataFileName, TextFileMode::Read, false);
-    std::string line;
-    for (int number = 1; file && number <= kHotSpotLine; ++number) {
-        if (file->AtEndOfStream()) {
+    RecordReader file{std::string(dataFileName)};
+    std::optional<DataLine> read;
+    for (int number = 1; number <= kHotSpotLine; ++number) {
+        read = file.NextLine();
+        if (!read) {
             return;
         }
-        line = file->ReadLine();
     }
-    if (!file || !ContainsIgnoreCase(line, "randomhotspot")) {
+    const std::string& line = read->text;
+    if (!ContainsIgnoreCase(line, "randomhotspot")) {
         return;
     }
     const std::vector<std::string> words = SplitMessage(TrimSpaces(line));

@@ -1,6 +1,7 @@
 #include "objects/AnimationFile.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/DataFiles.h"
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 #include "objects/AnimationState.h"
 #include "objects/FrameFile.h"
 #include "objects/GameObject.h"
@@ -18,32 +20,29 @@
 namespace oppelby {
 namespace {
 
+// The name, the interval, the loop line and the directive line, then the
+// frame lines up to "statedone".
+constexpr RecordShape kStateHead{4, "the animation state", true, "what was read is kept"};
+
 class StateBlockReader {
 public:
-    StateBlockReader(GameObject& object, TextStream& stream, std::string file)
-        : m_object(object), m_stream(stream), m_strFile(std::move(file)) {}
+    StateBlockReader(GameObject& object, RecordReader& file) : m_object(object), m_file(file) {}
 
     // False once the file has no further block.
     bool ReadBlock() {
-        std::string name;
-        while (name.empty() && !m_stream.AtEndOfStream()) {
-            std::string line = m_stream.ReadLine();
-            // Blank lines between blocks would otherwise shift every later block.
-            if (!TrimSpaces(line).empty()) {
-                name = std::move(line);
-            }
-        }
-        if (name.empty()) {
+        // Blank lines between blocks would otherwise shift every later block.
+        const std::optional<Record> head = m_file.NextRecord(kStateHead);
+        if (!head) {
             return false;
         }
-        const int nameLine = m_stream.LineNumber();
+        const std::string& name = (*head)[0];
         auto state = std::make_shared<AnimationState>();
         state->Name = name;
-        const bool complete = ReadBody(*state);
-        CheckState(*state, nameLine, complete);
+        const bool complete = ReadBody(*head, *state);
+        CheckState(*head, *state, complete);
         if (m_object.AnimationStates().Contains(name)) {
             ReportDataProblem(
-                m_strFile, nameLine,
+                m_file.Path(), head->FirstLine(),
                 "a second animation state is named \"" + name + "\"; the first one is kept");
         } else {
             m_object.AddAnimationState(std::move(state), name);
@@ -53,64 +52,54 @@ public:
 
 private:
     // False when the file ends before "statedone".
-    bool ReadBody(AnimationState& state) {
-        m_nIntervalLine = 0;
-        if (m_stream.AtEndOfStream()) {
+    bool ReadBody(const Record& head, AnimationState& state) {
+        if (head.Has(1)) {
+            state.Interval =
+                ReadDataNumber(head[1], Rounding::HalfEven, m_file.Path(), head.LineNumber(1));
+        }
+        if (head.Has(2)) {
+            state.SetLoopState(TrimSpaces(head[2]));
+        }
+        if (head.CutShort()) {
             return false;
         }
-        state.Interval = ReadDataNumber(m_stream.ReadLine(), Rounding::HalfEven, m_strFile,
-                                        m_stream.LineNumber());
-        m_nIntervalLine = m_stream.LineNumber();
-        if (m_stream.AtEndOfStream()) {
-            return false;
-        }
-        state.SetLoopState(TrimSpaces(m_stream.ReadLine()));
-        if (m_stream.AtEndOfStream()) {
-            return false;
-        }
-        m_stream.ReadLine();  // the directive line
-        while (!m_stream.AtEndOfStream()) {
-            const std::string line = m_stream.ReadLine();
-            if (EqualsIgnoreCase(TrimSpaces(line), "statedone")) {
+        while (std::optional<DataLine> line = m_file.NextLine()) {
+            if (EqualsIgnoreCase(TrimSpaces(line->text), "statedone")) {
                 return true;
             }
-            AddTrack(state, line);
+            AddTrack(state, *line);
         }
+        m_file.ReportEndsInside(head, kStateHead);
         return false;
     }
 
-    void AddTrack(AnimationState& state, std::string_view line) {
-        const int lineNumber = m_stream.LineNumber();
-        std::vector<std::string> names = SplitWords(line);
+    void AddTrack(AnimationState& state, const DataLine& line) {
+        const int lineNumber = line.number;
+        std::vector<std::string> names = SplitWords(line.text);
         if (names.empty()) {
-            ReportDataProblem(m_strFile, lineNumber, "an empty frame line is left out");
+            ReportDataProblem(m_file.Path(), lineNumber, "an empty frame line is left out");
             return;
         }
         for (const std::string& frameName : names) {
             if (!m_object.Frames().Contains(frameName)) {
                 ReportDataProblem(
-                    m_strFile, lineNumber,
+                    m_file.Path(), lineNumber,
                     "no frame is named \"" + frameName + "\"; the animation shows nothing for it");
             }
         }
         state.AddFrameSet(std::move(names));
     }
 
-    void CheckState(const AnimationState& state, int nameLine, bool complete) {
-        const std::string quoted = "\"" + state.Name + "\"";
-        if (!complete) {
-            ReportDataProblem(m_strFile, nameLine,
-                              "the file ends inside the animation state " + quoted +
-                                  " before \"statedone\"; what was read is kept");
-        } else if (state.TrackCount() == 0) {
-            ReportDataProblem(
-                m_strFile, nameLine,
-                "the animation state " + quoted + " has no frame lines; it ends at its first step");
+    void CheckState(const Record& head, const AnimationState& state, bool complete) {
+        if (complete && state.TrackCount() == 0) {
+            ReportDataProblem(m_file.Path(), head.FirstLine(),
+                              "the animation state \"" + state.Name +
+                                  "\" has no frame lines; it ends at its first step");
         }
         // The interval matters only when there is a second frame to step to.
-        if (m_nIntervalLine != 0 && state.Interval < AnimationState::kShortestIntervalMs &&
+        if (head.Has(1) && state.Interval < AnimationState::kShortestIntervalMs &&
             state.GetNumFrames() >= 2) {
-            ReportDataProblem(m_strFile, m_nIntervalLine,
+            ReportDataProblem(m_file.Path(), head.LineNumber(1),
                               "the interval " + std::to_string(state.Interval) +
                                   " is too short; the animation steps every " +
                                   std::to_string(state.StepIntervalMs()) + " ms");
@@ -118,27 +107,24 @@ private:
     }
 
     GameObject& m_object;
-    TextStream& m_stream;
-    std::string m_strFile;
-    int m_nIntervalLine = 0;
+    RecordReader& m_file;
 };
 
 }  // namespace
 
 void ReadAnimationFile(GameObject& object, std::string_view rootRelativePath) {
-    std::unique_ptr<TextStream> stream =
-        OpenTextFile(DataPath(rootRelativePath), TextFileMode::Read, false);
-    if (!stream) {
+    RecordReader file(DataPath(rootRelativePath));
+    if (!file.IsOpen()) {
         return;
     }
-    const std::string file = DataPath(rootRelativePath);
-    if (stream->AtEndOfStream()) {
-        ReportDataProblem(file, 0, "the animation file is empty; the object has no picture");
+    const std::optional<DataLine> pictureLine = file.NextLine();
+    if (!pictureLine) {
+        ReportDataProblem(file.Path(), 0, "the animation file is empty; the object has no picture");
         object.SetPictureName("nothing");
         object.SetNoPicture(true);
         return;
     }
-    const std::string picture = SF_replace(object.LoadCurrentDirectory(stream->ReadLine()),
+    const std::string picture = SF_replace(object.LoadCurrentDirectory(pictureLine->text),
                                            "<rootobjectname>", object.RootObjectName());
     object.SetPictureName(picture);
     if (EqualsIgnoreCase(picture, "nothing")) {
@@ -149,17 +135,17 @@ void ReadAnimationFile(GameObject& object, std::string_view rootRelativePath) {
     object.SetPictureSurface(std::move(loaded.surface));
     object.SetPictureName(std::move(loaded.pictureName));
 
-    if (stream->AtEndOfStream()) {
-        ReportDataProblem(file, stream->LineNumber(),
+    const std::optional<DataLine> frameFile = file.NextLine();
+    if (!frameFile) {
+        ReportDataProblem(file.Path(), file.LineNumber(),
                           "the file ends before the line naming the frame file");
         return;
     }
-    const std::string frameFile = stream->ReadLine();
-    if (!EqualsIgnoreCase(TrimSpaces(frameFile), "nothing")) {
-        ReadFrameFile(object, object.LoadCurrentDirectory(frameFile));
+    if (!EqualsIgnoreCase(TrimSpaces(frameFile->text), "nothing")) {
+        ReadFrameFile(object, object.LoadCurrentDirectory(frameFile->text));
     }
 
-    StateBlockReader blocks(object, *stream, file);
+    StateBlockReader blocks(object, file);
     while (blocks.ReadBlock()) {
     }
 }

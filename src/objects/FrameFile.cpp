@@ -1,9 +1,9 @@
 #include "objects/FrameFile.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/StringFunctions.h"
@@ -13,6 +13,7 @@
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
+#include "data/RecordReader.h"
 #include "objects/AnimationFrame.h"
 #include "objects/GameObject.h"
 #include "objects/RegionFile.h"
@@ -23,10 +24,9 @@ namespace {
 
 constexpr std::string_view kStable = "stable";
 constexpr std::int32_t kStablePosition = -1;
-// After the name: region file, X, Y, texture x and y, width, height, and the ignored line,
-// which the last block of a file may lack without losing anything.
-constexpr std::size_t kLinesAfterName = 8;
-constexpr std::size_t kNeededAfterName = 7;
+// The name, region file, X, Y, texture x and y, width, height, and an ignored
+// line, which the last block of a file may lack without losing anything.
+constexpr RecordShape kFrameRecord{9, "the frame", true, "it is left out", 1};
 
 // A line with several faulty parts is reported for its first.
 std::int32_t ReadPart(std::string_view text, NumberProblem& problem) {
@@ -96,32 +96,31 @@ void ReadRegionLine(GameObject& object, std::string_view line, AnimationFrame& f
     }
 }
 
-AnimationFrame ReadFrameBlock(GameObject& object, std::string name,
-                              const std::array<std::string, kLinesAfterName>& lines,
-                              std::string_view file, int nameLine) {
+AnimationFrame ReadFrameBlock(GameObject& object, std::string name, const Record& lines,
+                              std::string_view file) {
     AnimationFrame frame;
     frame.Name = std::move(name);
     frame.SourceFile = file;
-    frame.SourceLine = nameLine;
-    ReadRegionLine(object, lines[0], frame, file, nameLine + 1);
+    frame.SourceLine = lines.FirstLine();
+    ReadRegionLine(object, lines[1], frame, file, lines.LineNumber(1));
 
-    const FrameCoordinate x = ParseFrameCoordinate(lines[1], true);
+    const FrameCoordinate x = ParseFrameCoordinate(lines[2], true);
     if (x.problem != NumberProblem::None) {
-        ReportCoordinate(file, nameLine + 2, lines[1], x);
+        ReportCoordinate(file, lines.LineNumber(2), lines[2], x);
     }
-    const FrameCoordinate y = ParseFrameCoordinate(lines[2], false);
+    const FrameCoordinate y = ParseFrameCoordinate(lines[3], false);
     if (y.problem != NumberProblem::None) {
-        ReportCoordinate(file, nameLine + 3, lines[2], y);
+        ReportCoordinate(file, lines.LineNumber(3), lines[3], y);
     }
     frame.ScreenX = x.position;
     frame.FrameSetWidth = x.frameSetSize;
     frame.ScreenY = y.position;
     frame.FrameSetHeight = y.frameSetSize;
 
-    frame.textureX = ReadDataNumber(lines[3], Rounding::HalfEven, file, nameLine + 4);
-    frame.textureY = ReadDataNumber(lines[4], Rounding::HalfEven, file, nameLine + 5);
-    frame.width = ReadDataNumber(lines[5], Rounding::HalfEven, file, nameLine + 6);
-    frame.height = ReadDataNumber(lines[6], Rounding::HalfEven, file, nameLine + 7);
+    frame.textureX = ReadDataNumber(lines[4], Rounding::HalfEven, file, lines.LineNumber(4));
+    frame.textureY = ReadDataNumber(lines[5], Rounding::HalfEven, file, lines.LineNumber(5));
+    frame.width = ReadDataNumber(lines[6], Rounding::HalfEven, file, lines.LineNumber(6));
+    frame.height = ReadDataNumber(lines[7], Rounding::HalfEven, file, lines.LineNumber(7));
     return frame;
 }
 
@@ -158,37 +157,16 @@ FrameCoordinate ParseFrameCoordinate(std::string_view line, bool isXLine) {
 }
 
 void ReadFrameFile(GameObject& object, std::string_view rootRelativePath) {
-    std::unique_ptr<TextStream> stream =
-        OpenTextFile(DataPath(rootRelativePath), TextFileMode::Read, false);
-    if (!stream) {
-        return;
-    }
-    const std::string file = DataPath(rootRelativePath);
-    for (;;) {
-        // Blank lines between blocks and at the end would otherwise shift every
-        // later block by a line.
-        std::string name;
-        while (name.empty() && !stream->AtEndOfStream()) {
-            name = TrimSpaces(stream->ReadLine());
-        }
-        if (name.empty()) {
+    RecordReader file(DataPath(rootRelativePath));
+    while (std::optional<Record> record = file.NextRecord(kFrameRecord)) {
+        if (record->CutShort()) {
             return;
         }
-        const int nameLine = stream->LineNumber();
-        std::array<std::string, kLinesAfterName> lines;
-        std::size_t count = 0;
-        while (count < kLinesAfterName && !stream->AtEndOfStream()) {
-            lines[count++] = stream->ReadLine();
-        }
-        if (count < kNeededAfterName) {
-            ReportDataProblem(file, nameLine,
-                              "the file ends inside the frame \"" + name + "\"; it is left out");
-            return;
-        }
+        const std::string name(TrimSpaces((*record)[0]));
         auto frame =
-            std::make_shared<AnimationFrame>(ReadFrameBlock(object, name, lines, file, nameLine));
+            std::make_shared<AnimationFrame>(ReadFrameBlock(object, name, *record, file.Path()));
         if (!object.Frames().Add(name, std::move(frame))) {
-            ReportDataProblem(file, nameLine,
+            ReportDataProblem(file.Path(), record->FirstLine(),
                               "a second frame is named \"" + name + "\"; the first one is kept");
         }
     }

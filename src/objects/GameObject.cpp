@@ -1,5 +1,8 @@
 #include "objects/GameObject.h"
 
+#include <iterator>
+#include <optional>
+
 #include "core/NumberRules.h"
 #include "core/SplitMessage.h"
 #include "core/StringFunctions.h"
@@ -8,6 +11,7 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/PathTokens.h"
+#include "data/RecordReader.h"
 #include "objects/AnimationFile.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
@@ -20,6 +24,11 @@ namespace {
 
 constexpr std::int16_t kScreenWidth = 800;
 constexpr std::int16_t kScreenHeight = 600;
+
+// The state, animation, sound and script list files, and a line of no use,
+// which the file may lack without losing anything.
+constexpr RecordShape kDataFileRecord{5, "the object data file's five lines", false,
+                                      "the lines it lacks count as \"nothing\"", 1};
 
 bool IsNothing(std::string_view word) {
     return EqualsIgnoreCase(word, "nothing");
@@ -53,31 +62,25 @@ void GameObject::LoadObject(const ObjectLoadArguments& arguments, std::int16_t& 
 }
 
 void GameObject::ReadObjectDataFile(std::string_view dataFileName) {
-    std::unique_ptr<TextStream> file = OpenTextFile(dataFileName, TextFileMode::Read, false);
-    if (!file) {
+    RecordReader file{std::string(dataFileName)};
+    if (!file.IsOpen()) {
         return;
     }
+    const Record lines = file.ReadRecord(kDataFileRecord);
     using Reader = void (*)(GameObject&, std::string_view);
     const Reader readers[] = {&ReadStateFile, &ReadAnimationFile, &ReadSoundFile,
                               &ReadScriptListFile};
     std::string stateFile;
-    for (Reader reader : readers) {
-        if (file->AtEndOfStream()) {
-            ReportDataProblem(dataFileName, file->LineNumber() + 1,
-                              "the object data file ends before its five lines; the rest count as "
-                              "\"nothing\"");
-            break;
-        }
-        const std::string line = file->ReadLine();
-        if (TrimSpaces(line).empty()) {
-            ReportDataProblem(dataFileName, file->LineNumber(),
+    for (std::size_t index = 0; index < std::size(readers) && lines.Has(index); ++index) {
+        if (TrimSpaces(lines[index]).empty()) {
+            ReportDataProblem(dataFileName, lines.LineNumber(index),
                               "an empty line stands for \"nothing\"");
             continue;
         }
-        const std::string resolved = LoadCurrentDirectory(line);
+        const std::string resolved = LoadCurrentDirectory(lines[index]);
         if (!IsNothing(resolved)) {
-            reader(*this, resolved);
-            if (reader == &ReadStateFile) {
+            readers[index](*this, resolved);
+            if (readers[index] == &ReadStateFile) {
                 stateFile = DataPath(resolved);
             }
         }
@@ -115,23 +118,17 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
     if (IsNothing(fileName)) {
         return;
     }
-    const std::string path = DataPath(fileName);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    while (!file->AtEndOfStream()) {
-        const std::string line(TrimSpaces(file->ReadLine()));
-        if (line.empty()) {
-            continue;
-        }
+    RecordReader file(DataPath(fileName));
+    const std::string& path = file.Path();
+    while (const std::optional<DataLine> read = file.NextNonBlankLine()) {
+        const std::string line(TrimSpaces(read->text));
         const std::string firstWord = line.substr(0, line.find(' '));
         GameObjectPtr child;
         if (ContainsIgnoreCase(line, "GlobalObject")) {
             const std::vector<std::string> pieces = SplitMessage(firstWord);
             child = pieces.size() > 1 ? FindGlobalObject(pieces[1]) : nullptr;
             if (!child) {
-                ReportDataProblem(path, file->LineNumber(),
+                ReportDataProblem(path, read->number,
                                   "no global object is named by \"" + firstWord + "\"");
             }
         } else {
@@ -143,7 +140,7 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
         child->ApplyPreferences(line);
         if (m_cChildren.Contains(child->ObjectName())) {
             ReportDataProblem(
-                path, file->LineNumber(),
+                path, read->number,
                 "a second child is named \"" + child->ObjectName() + "\"; it is left out");
             // Released, so its own tree does not hold itself alive once dropped.
             child->Release(false);

@@ -1,10 +1,12 @@
 #include "objects/GameObjectMemento.h"
 
+#include <optional>
 #include <string>
 
 #include "core/TextWords.h"
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 
 namespace oppelby {
 namespace {
@@ -12,35 +14,37 @@ namespace {
 // Deeper than any screen's tree; a damaged saved file must not nest without end.
 constexpr int kMaxDepth = 32;
 
+// The name, the state, X, Y and the visibility; the children and the closing
+// "end" follow.
+constexpr RecordShape kMementoRecord{5, "the saved state", true, "what was read is kept"};
+
 class MementoReader {
 public:
     MementoReader(TextStream& file, std::string_view fileName)
-        : m_file(file), m_fileName(fileName) {}
+        : m_file(file, std::string(fileName)) {}
 
     // False when the file ended inside the memento; the caller stops then too.
     bool Read(GameObjectMemento& memento, int depth) {
-        std::string* const texts[] = {&memento.m_strObjectName, &memento.m_strCurrentState};
-        for (std::string* text : texts) {
-            if (EndsEarly(memento)) {
-                return false;
-            }
-            *text = m_file.ReadLine();
+        const Record values = m_file.ReadRecord(kMementoRecord);
+        if (values.Has(0)) {
+            memento.m_strObjectName = values[0];
+        }
+        if (values.Has(1)) {
+            memento.m_strCurrentState = values[1];
         }
         std::int16_t* const numbers[] = {&memento.m_nCurrentX, &memento.m_nCurrentY};
-        for (std::int16_t* number : numbers) {
-            if (EndsEarly(memento)) {
-                return false;
-            }
-            const std::string line = m_file.ReadLine();
-            *number = ReadDataNumber(line, Rounding::HalfEven, m_fileName, m_file.LineNumber());
-            m_bDamaged =
-                m_bDamaged || ReadInt16(line, Rounding::HalfEven).problem != NumberProblem::None;
+        for (std::size_t index = 2; index < 4 && values.Has(index); ++index) {
+            *numbers[index - 2] = ReadDataNumber(values[index], Rounding::HalfEven, m_file.Path(),
+                                                 values.LineNumber(index));
+            m_bDamaged = m_bDamaged || ReadInt16(values[index], Rounding::HalfEven).problem !=
+                                           NumberProblem::None;
         }
-        if (EndsEarly(memento)) {
+        if (values.CutShort()) {
+            m_bDamaged = true;
             return false;
         }
-        ReadVisibility(memento);
-        return ReadChildren(memento, depth);
+        ReadVisibility(memento, values[4], values.LineNumber(4));
+        return ReadChildren(memento, values, depth);
     }
 
     bool Damaged() const { return m_bDamaged; }
@@ -48,41 +52,29 @@ public:
 private:
     void Problem(int line, const std::string& message) {
         m_bDamaged = true;
-        ReportDataProblem(m_fileName, line, message);
+        ReportDataProblem(m_file.Path(), line, message);
     }
 
-    bool EndsEarly(const GameObjectMemento& memento) {
-        if (!m_file.AtEndOfStream()) {
-            return false;
-        }
-        const std::string whose = memento.m_strObjectName.empty()
-                                      ? std::string("a saved state")
-                                      : "the saved state of \"" + memento.m_strObjectName + "\"";
-        Problem(m_file.LineNumber() + 1, whose + " is cut off; what was read is kept");
-        return true;
-    }
-
-    void ReadVisibility(GameObjectMemento& memento) {
-        const std::string line = m_file.ReadLine();
+    void ReadVisibility(GameObjectMemento& memento, const std::string& line, int lineNumber) {
         if (IsWord(line, "True") || IsWord(line, "False")) {
             memento.m_bIsVisible = IsWord(line, "True");
             return;
         }
         // Shown rather than hidden: a child can use what it sees, not what it cannot find.
         memento.m_bIsVisible = true;
-        Problem(m_file.LineNumber(),
+        Problem(lineNumber,
                 "\"" + line + "\" is neither \"True\" nor \"False\"; the object is shown");
     }
 
-    bool ReadChildren(GameObjectMemento& memento, int depth) {
-        while (!EndsEarly(memento)) {
-            const std::string line = m_file.ReadLine();
-            if (IsWord(line, "end")) {
+    bool ReadChildren(GameObjectMemento& memento, const Record& values, int depth) {
+        while (const std::optional<DataLine> line = m_file.NextLine()) {
+            if (IsWord(line->text, "end")) {
                 return true;
             }
-            const int beginLine = m_file.LineNumber();
-            if (!IsWord(line, "begin")) {
-                Problem(beginLine, "\"" + line + "\" is read as the \"begin\" of a saved state");
+            const int beginLine = line->number;
+            if (!IsWord(line->text, "begin")) {
+                Problem(beginLine,
+                        "\"" + line->text + "\" is read as the \"begin\" of a saved state");
             }
             if (depth + 1 >= kMaxDepth) {
                 Problem(beginLine, "saved states nest deeper than " + std::to_string(kMaxDepth) +
@@ -103,6 +95,8 @@ private:
                 return false;
             }
         }
+        m_bDamaged = true;
+        m_file.ReportEndsInside(values, kMementoRecord);
         return false;
     }
 
@@ -112,16 +106,16 @@ private:
         int open = 1;
         while (open > 0) {
             for (int value = 0; value < 5; ++value) {
-                if (m_file.AtEndOfStream()) {
+                if (!m_file.NextLine()) {
                     return false;
                 }
-                m_file.ReadLine();
             }
             for (;;) {
-                if (m_file.AtEndOfStream()) {
+                const std::optional<DataLine> line = m_file.NextLine();
+                if (!line) {
                     return false;
                 }
-                if (!IsWord(m_file.ReadLine(), "end")) {
+                if (!IsWord(line->text, "end")) {
                     ++open;
                     break;
                 }
@@ -133,8 +127,7 @@ private:
         return true;
     }
 
-    TextStream& m_file;
-    std::string_view m_fileName;
+    RecordReader m_file;
     bool m_bDamaged = false;
 };
 

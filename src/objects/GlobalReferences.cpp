@@ -1,5 +1,6 @@
 #include "objects/GlobalReferences.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/DataReport.h"
 #include "data/PathTokens.h"
 #include "data/ProcessSettings.h"
+#include "data/RecordReader.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectTables.h"
@@ -25,35 +27,10 @@ namespace oppelby {
 
 namespace {
 
-// A record of a table file: its name line and the lines after it.
-struct Record {
-    std::string name;
-    int line = 0;
-    std::vector<std::string> rest;
-};
-
-// Blank lines between records name nothing. A record cut short by the end of
-// the file is reported and its missing lines count as empty; false once the
-// file has no further record.
-bool ReadRecord(TextStream& file, const std::string& path, std::size_t lineCount, Record& record) {
-    do {
-        if (file.AtEndOfStream()) {
-            return false;
-        }
-        record.name = file.ReadLine();
-    } while (TrimSpaces(record.name).empty());
-    record.line = file.LineNumber();
-    record.rest.assign(lineCount - 1, std::string());
-    for (std::string& line : record.rest) {
-        if (file.AtEndOfStream()) {
-            ReportDataProblem(
-                path, record.line,
-                "the file ends before the record \"" + record.name + "\" is complete");
-            break;
-        }
-        line = file.ReadLine();
-    }
-    return true;
+// Records of the table files: a name line and the lines after it. A record
+// cut short keeps it: its missing lines are empty.
+RecordShape TableRecord(std::size_t lines, std::string_view kind) {
+    return RecordShape{lines, kind, true, "the lines it lacks are empty"};
 }
 
 // The path line of a record, with its tokens resolved against its own folder.
@@ -77,72 +54,63 @@ void Tick(const ProgressTick& tick) {
 }  // namespace
 
 void LoadGlobalSoundStates(const ProgressTick& tick) {
-    const std::string path = DataPath(kSoundStatesFile);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    Record record;
-    while (ReadRecord(*file, path, 4, record)) {
-        if (record.rest[0].empty()) {
-            ReportDataProblem(path, record.line,
-                              "the sound \"" + record.name + "\" names no file; it is left out");
+    RecordReader file(DataPath(kSoundStatesFile));
+    const std::string& path = file.Path();
+    while (std::optional<Record> record = file.NextRecord(TableRecord(4, "the global sound"))) {
+        const std::string& name = (*record)[0];
+        if ((*record)[1].empty()) {
+            ReportDataProblem(path, record->FirstLine(),
+                              "the sound \"" + name + "\" names no file; it is left out");
             continue;
         }
         auto sound = std::make_shared<SoundState>();
-        sound->Name = record.name;
-        sound->Initialize(DataPath(ResolveGlobalPath(record.rest[0])), true);
-        sound->SetLoopState(record.rest[1]);
+        sound->Name = name;
+        sound->Initialize(DataPath(ResolveGlobalPath((*record)[1])), true);
+        sound->SetLoopState((*record)[2]);
         if (!sound->IsAvailable()) {
-            ReportDataProblem(path, record.line + 1,
+            ReportDataProblem(path, record->LineNumber(1),
                               "the sound file " + sound->Sound + " does not exist");
         }
-        if (!Tables().g_cGlobalSoundStates.Add(record.name, sound)) {
-            ReportDuplicate(path, record.line, "global sound", record.name);
+        if (!Tables().g_cGlobalSoundStates.Add(name, sound)) {
+            ReportDuplicate(path, record->FirstLine(), "global sound", name);
         }
         Tick(tick);
     }
 }
 
 void LoadGlobalScripts() {
-    const std::string path = DataPath(kScriptStatesFile);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    Record record;
-    while (ReadRecord(*file, path, 3, record)) {
-        if (record.rest[0].empty()) {
-            ReportDataProblem(path, record.line,
-                              "the script \"" + record.name + "\" names no file; it is left out");
+    RecordReader file(DataPath(kScriptStatesFile));
+    const std::string& path = file.Path();
+    while (std::optional<Record> record = file.NextRecord(TableRecord(3, "the global script"))) {
+        const std::string& name = (*record)[0];
+        if ((*record)[1].empty()) {
+            ReportDataProblem(path, record->FirstLine(),
+                              "the script \"" + name + "\" names no file; it is left out");
             continue;
         }
-        if (Scripts().g_cGlobalScripts.Contains(record.name)) {
-            ReportDuplicate(path, record.line, "global script", record.name);
+        if (Scripts().g_cGlobalScripts.Contains(name)) {
+            ReportDuplicate(path, record->FirstLine(), "global script", name);
             continue;
         }
         auto script = std::make_shared<ScriptState>();
-        script->Name = record.name;
-        script->Parse(ReadScriptFile(ResolveGlobalPath(record.rest[0]), ResolveGlobalPath));
-        Scripts().g_cGlobalScripts.Add(record.name, script);
+        script->Name = name;
+        script->Parse(ReadScriptFile(ResolveGlobalPath((*record)[1]), ResolveGlobalPath));
+        Scripts().g_cGlobalScripts.Add(name, script);
     }
 }
 
 void LoadGlobalPictures() {
-    const std::string path = DataPath(kPicturesFile);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    Record record;
-    while (ReadRecord(*file, path, 3, record)) {
-        if (Graphics().g_cGlobalPictures.Contains(record.name)) {
-            ReportDuplicate(path, record.line, "global picture", record.name);
+    RecordReader file(DataPath(kPicturesFile));
+    const std::string& path = file.Path();
+    while (std::optional<Record> record = file.NextRecord(TableRecord(3, "the global picture"))) {
+        const std::string& name = (*record)[0];
+        if (Graphics().g_cGlobalPictures.Contains(name)) {
+            ReportDuplicate(path, record->FirstLine(), "global picture", name);
             continue;
         }
         auto picture = std::make_shared<PictureReference>();
-        picture->m_strName = record.name;
-        picture->m_strObjectPicture = ResolveGlobalPath(record.rest[0]);
+        picture->m_strName = name;
+        picture->m_strObjectPicture = ResolveGlobalPath((*record)[1]);
         // A picture that cannot be loaded keeps its record, so objects naming
         // it are drawn without it instead of being reported again.
         std::string error = "the file does not exist";
@@ -156,10 +124,10 @@ void LoadGlobalPictures() {
             picture->m_ptrPictureDD->SetColorKey(Graphics().g_nColorKey);
         } else {
             ReportDataProblem(
-                path, record.line + 1,
+                path, record->LineNumber(1),
                 "the picture " + picture->m_strObjectPicture + " cannot be loaded: " + error);
         }
-        Graphics().g_cGlobalPictures.Add(record.name, picture);
+        Graphics().g_cGlobalPictures.Add(name, picture);
     }
 }
 
@@ -185,19 +153,15 @@ void LoadPenTextures(std::string_view dataFile) {
         ReportDataProblem(path, 0, "the file does not exist, so it adds no pens or stamps");
         return;
     }
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
+    RecordReader file(path);
     const std::string folder = GetObjectDirectory(path);
-    while (!file->AtEndOfStream()) {
-        const std::string line = file->ReadLine();
-        const std::vector<std::string> words = SplitWords(line);
+    while (std::optional<DataLine> line = file.NextLine()) {
+        const std::vector<std::string> words = SplitWords(line->text);
         if (words.empty()) {
             continue;
         }
         if (words.size() < 2) {
-            ReportDataProblem(path, file->LineNumber(),
+            ReportDataProblem(path, line->number,
                               "the pen \"" + words[0] + "\" names no bitmap; it is left out");
             continue;
         }
@@ -207,7 +171,7 @@ void LoadPenTextures(std::string_view dataFile) {
         pen->m_bIsEraser = EqualsIgnoreCase(words[0], "eraser");
         std::string error;
         if (!LoadPenTextureBitmap(*pen, DataPath(folder + words[1]), error)) {
-            ReportDataProblem(path, file->LineNumber(),
+            ReportDataProblem(path, line->number,
                               "the bitmap " + folder + words[1] + " cannot be loaded: " + error +
                                   "; the pen \"" + words[0] + "\" is left out");
             continue;
@@ -219,22 +183,16 @@ void LoadPenTextures(std::string_view dataFile) {
 void LoadGlobalObjects(std::string_view tableFile, const std::shared_ptr<Surface>& drawingSurface,
                        const std::shared_ptr<ObjectParent>& gameLogicLayer,
                        const ProgressTick& tick) {
-    const std::string path = DataPath(tableFile);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    while (!file->AtEndOfStream()) {
-        const std::string line = file->ReadLine();
-        if (TrimSpaces(line).empty()) {
-            continue;
-        }
-        GameObjectPtr object = CreateGameObject(DataPath(line), drawingSurface, gameLogicLayer);
+    RecordReader file(DataPath(tableFile));
+    const std::string& path = file.Path();
+    while (std::optional<DataLine> line = file.NextNonBlankLine()) {
+        GameObjectPtr object =
+            CreateGameObject(DataPath(line->text), drawingSurface, gameLogicLayer);
         if (!object) {
-            ReportDataProblem(path, file->LineNumber(),
-                              "no object is made from " + line + "; it is left out");
+            ReportDataProblem(path, line->number,
+                              "no object is made from " + line->text + "; it is left out");
         } else if (!Tables().g_cGlobalObjects.Add(object->ObjectName(), object)) {
-            ReportDuplicate(path, file->LineNumber(), "global object", object->ObjectName());
+            ReportDuplicate(path, line->number, "global object", object->ObjectName());
             object->Release(true);
         }
         Tick(tick);

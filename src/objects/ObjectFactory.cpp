@@ -13,11 +13,11 @@
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
 #include "data/PathTokens.h"
+#include "data/RecordReader.h"
 
 namespace oppelby {
 namespace {
 
-constexpr int kHeaderLines = 9;
 // A keyword of the data that deliberately makes no object.
 constexpr std::string_view kNoObjectKeyword = "playareasquare";
 
@@ -36,62 +36,42 @@ struct ObjectHeader {
     std::string preferences;
 };
 
-// Reads the header's lines in order; once the file runs out the rest keep
-// their defaults, and the first missing line is reported.
-class HeaderReader {
-public:
-    HeaderReader(TextStream& stream, std::string_view path) : m_stream(stream), m_strPath(path) {}
-
-    bool Next(std::string& line) {
-        ++m_nLine;
-        if (m_stream.AtEndOfStream()) {
-            if (!m_bShortReported) {
-                ReportDataProblem(m_strPath, m_nLine,
-                                  "line missing; an object header has " +
-                                      std::to_string(kHeaderLines) + " lines");
-                m_bShortReported = true;
-            }
-            return false;
-        }
-        line = m_stream.ReadLine();
-        return true;
-    }
-
-    void Number(std::int16_t& value) {
-        std::string line;
-        if (Next(line)) {
-            value = ReadDataNumber(line, Rounding::Down, m_strPath, m_nLine);
-        }
-    }
-
-private:
-    TextStream& m_stream;
-    std::string_view m_strPath;
-    int m_nLine = 0;
-    bool m_bShortReported = false;
-};
+// The type, name, depth, an unused number, width, height, the data file, the
+// children file and the preferences.
+constexpr RecordShape kHeaderRecord{9, "the object header of 9 lines", false,
+                                    "the lines it lacks keep their defaults"};
 
 bool ReadObjectHeader(std::string_view path, ObjectHeader& header) {
-    std::unique_ptr<TextStream> stream = OpenTextFile(path, TextFileMode::Read, false);
-    if (!stream) {
+    RecordReader file{std::string(path)};
+    if (!file.IsOpen()) {
         return false;
     }
-    const std::string directory = GetObjectDirectory(path);
-    HeaderReader reader(*stream, path);
-    reader.Next(header.type);
-    reader.Next(header.name);
-    reader.Number(header.depth);
+    const Record lines = file.ReadRecord(kHeaderRecord);
+    const auto read = [&lines](std::size_t index, std::string& text) {
+        if (lines.Has(index)) {
+            text = lines[index];
+        }
+    };
+    const auto number = [&lines, path](std::size_t index, std::int16_t& value) {
+        if (lines.Has(index)) {
+            value = ReadDataNumber(lines[index], Rounding::Down, path, lines.LineNumber(index));
+        }
+    };
+    read(0, header.type);
+    read(1, header.name);
+    number(2, header.depth);
     std::int16_t unused = 0;
-    reader.Number(unused);
-    reader.Number(header.width);
-    reader.Number(header.height);
-    if (reader.Next(header.dataFile)) {
-        header.dataFile = ResolvePathTokens(directory, header.dataFile);
+    number(3, unused);
+    number(4, header.width);
+    number(5, header.height);
+    const std::string directory = GetObjectDirectory(path);
+    if (lines.Has(6)) {
+        header.dataFile = ResolvePathTokens(directory, lines[6]);
     }
-    if (reader.Next(header.childrenFile)) {
-        header.childrenFile = ResolvePathTokens(directory, header.childrenFile);
+    if (lines.Has(7)) {
+        header.childrenFile = ResolvePathTokens(directory, lines[7]);
     }
-    reader.Next(header.preferences);
+    read(8, header.preferences);
     return true;
 }
 

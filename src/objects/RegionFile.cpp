@@ -1,7 +1,6 @@
 #include "objects/RegionFile.h"
 
-#include <array>
-#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/TextCompare.h"
@@ -9,12 +8,13 @@
 #include "data/DataFiles.h"
 #include "data/DataNumber.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 
 namespace oppelby {
 namespace {
 
-// X1, Y1, X2, Y2 after the name.
-constexpr std::size_t kCornerLines = 4;
+// The name, then X1, Y1, X2, Y2.
+constexpr RecordShape kRegionRecord{5, "the region", true, "it is left out"};
 
 // A region whose corners are swapped contains no point; it is kept so that
 // the file reads as written, but its author should hear of it.
@@ -33,52 +33,38 @@ void CheckCorners(const Region& region, std::string_view file, int nameLine) {
 
 std::shared_ptr<RegionList> ReadRegionFile(std::string_view rootRelativePath) {
     auto regions = std::make_shared<RegionList>();
-    const std::string file = DataPath(rootRelativePath);
-    std::unique_ptr<TextStream> stream = OpenTextFile(file, TextFileMode::Read, false);
-    if (!stream) {
+    RecordReader file(DataPath(rootRelativePath));
+    if (!file.IsOpen()) {
         return regions;
     }
-    if (stream->AtEndOfStream()) {
-        ReportDataProblem(file, 0, "the region file is empty; the frame has no regions");
+    std::optional<DataLine> name = file.NextLine();
+    if (!name) {
+        ReportDataProblem(file.Path(), 0, "the region file is empty; the frame has no regions");
         return regions;
     }
-    std::string name = stream->ReadLine();
-    if (EqualsIgnoreCase(TrimSpaces(name), "nothing")) {
+    if (EqualsIgnoreCase(TrimSpaces(name->text), "nothing")) {
         return regions;
     }
-    for (;;) {
-        // Blank lines between blocks and at the end would otherwise become
-        // nameless regions and shift every later block.
-        while (TrimSpaces(name).empty() && !stream->AtEndOfStream()) {
-            name = stream->ReadLine();
-        }
-        if (TrimSpaces(name).empty()) {
-            return regions;
-        }
-        const int nameLine = stream->LineNumber();
-        std::array<std::string, kCornerLines> lines;
-        std::size_t count = 0;
-        while (count < kCornerLines && !stream->AtEndOfStream()) {
-            lines[count++] = stream->ReadLine();
-        }
-        if (count < kCornerLines) {
-            ReportDataProblem(file, nameLine,
-                              "the file ends inside the region \"" + name + "\"; it is left out");
-            return regions;
+    // Blank lines between blocks and at the end would otherwise become
+    // nameless regions and shift every later block.
+    if (TrimSpaces(name->text).empty()) {
+        name = file.NextNonBlankLine();
+    }
+    for (; name; name = file.NextNonBlankLine()) {
+        const Record lines = file.ReadRecord(std::move(*name), kRegionRecord);
+        if (lines.CutShort()) {
+            break;
         }
         Region region;
-        region.Name = name;
-        region.X1 = ReadDataNumber(lines[0], Rounding::HalfEven, file, nameLine + 1);
-        region.Y1 = ReadDataNumber(lines[1], Rounding::HalfEven, file, nameLine + 2);
-        region.X2 = ReadDataNumber(lines[2], Rounding::HalfEven, file, nameLine + 3);
-        region.Y2 = ReadDataNumber(lines[3], Rounding::HalfEven, file, nameLine + 4);
-        CheckCorners(region, file, nameLine);
+        region.Name = lines[0];
+        region.X1 = ReadDataNumber(lines[1], Rounding::HalfEven, file.Path(), lines.LineNumber(1));
+        region.Y1 = ReadDataNumber(lines[2], Rounding::HalfEven, file.Path(), lines.LineNumber(2));
+        region.X2 = ReadDataNumber(lines[3], Rounding::HalfEven, file.Path(), lines.LineNumber(3));
+        region.Y2 = ReadDataNumber(lines[4], Rounding::HalfEven, file.Path(), lines.LineNumber(4));
+        CheckCorners(region, file.Path(), lines.FirstLine());
         regions->push_back(std::move(region));
-        if (stream->AtEndOfStream()) {
-            return regions;
-        }
-        name = stream->ReadLine();
     }
+    return regions;
 }
 
 }  // namespace oppelby

@@ -7,6 +7,7 @@
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 #include "platform/WholeFile.h"
 
 namespace oppelby {
@@ -46,34 +47,32 @@ void KeepDamagedCopy(const std::string& path) {
 
 // Every record between the outer "begin" and "end"; false at the first damage,
 // which is reported.
-bool ReadRecords(TextStream& file, const std::string& path, MementoList& mementos) {
-    if (file.AtEndOfStream() || !IsWord(file.ReadLine(), "begin")) {
+bool ReadRecords(TextStream& stream, const std::string& path, MementoList& mementos) {
+    RecordReader file(stream, path);
+    const std::optional<DataLine> first = file.NextLine();
+    if (!first || !IsWord(first->text, "begin")) {
         ReportDataProblem(path, 1, "the saved progress does not start with \"begin\"");
         return false;
     }
-    for (;;) {
-        if (file.AtEndOfStream()) {
-            ReportDataProblem(path, file.LineNumber() + 1,
-                              "the saved progress ends before its closing \"end\"");
-            return false;
-        }
-        const std::string line = file.ReadLine();
-        if (IsWord(line, "end")) {
+    while (const std::optional<DataLine> line = file.NextLine()) {
+        if (IsWord(line->text, "end")) {
             return true;
         }
-        if (!IsWord(line, "begin")) {
-            ReportDataProblem(path, file.LineNumber(),
-                              "\"" + line + "\" is neither \"begin\" nor \"end\"");
+        if (!IsWord(line->text, "begin")) {
+            ReportDataProblem(path, line->number,
+                              "\"" + line->text + "\" is neither \"begin\" nor \"end\"");
             return false;
         }
         auto memento = std::make_shared<GameObjectMemento>();
-        const bool whole = memento->LoadFromFile(file, path);
+        const bool whole = memento->LoadFromFile(stream, path);
         mementos.Remove(memento->m_strObjectName);
         mementos.Add(memento->m_strObjectName, memento);
         if (!whole) {
             return false;
         }
     }
+    file.ReportEndsInside(first->number, "the saved progress", "its closing \"end\" is missing");
+    return false;
 }
 
 }  // namespace

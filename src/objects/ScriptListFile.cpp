@@ -1,6 +1,7 @@
 #include "objects/ScriptListFile.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/StringFunctions.h"
@@ -8,12 +9,17 @@
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 #include "objects/GameObject.h"
 #include "script/GlobalScripts.h"
 #include "script/ScriptFile.h"
 
 namespace oppelby {
 namespace {
+
+// The name, the script file and a line of no use, which the last block of a
+// file may lack without losing anything.
+constexpr RecordShape kScriptRecord{3, "the script", true, "it is left out", 1};
 
 std::shared_ptr<ScriptState> ReadOwnScript(GameObject& object, const std::string& name,
                                            std::string path) {
@@ -34,34 +40,17 @@ std::shared_ptr<ScriptState> ReadOwnScript(GameObject& object, const std::string
 }  // namespace
 
 void ReadScriptListFile(GameObject& object, std::string_view rootRelativePath) {
-    const std::string listPath = DataPath(rootRelativePath);
-    std::unique_ptr<TextStream> file = OpenTextFile(listPath, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    while (!file->AtEndOfStream()) {
-        std::string name = file->ReadLine();
-        const int nameLine = file->LineNumber();
-        // Blank lines between blocks or at the end name no script.
-        if (TrimSpaces(name).empty()) {
-            continue;
+    RecordReader file(DataPath(rootRelativePath));
+    const std::string& listPath = file.Path();
+    while (const std::optional<Record> lines = file.NextRecord(kScriptRecord)) {
+        if (lines->CutShort()) {
+            return;
         }
+        std::string name = (*lines)[0];
+        const int nameLine = lines->FirstLine();
         if (ContainsIgnoreCase(name, "<object")) {
             name = SF_replace(name, "<objectname>", object.ObjectName());
             name = SF_replace(name, "<objecttype>", object.ObjectType());
-        }
-        if (file->AtEndOfStream()) {
-            ReportDataProblem(
-                listPath, nameLine,
-                "the file ends before the script \"" + name + "\" names its file; it is left out");
-            return;
-        }
-        const std::string secondLine = file->ReadLine();
-        if (file->AtEndOfStream()) {
-            ReportDataProblem(listPath, nameLine,
-                              "the file ends before the third line of the script \"" + name + "\"");
-        } else {
-            file->ReadLine();
         }
         const bool global = ContainsIgnoreCase(name, "globalscript_");
         const std::string key = global ? SF_remove(name, "globalscript_") : name;
@@ -71,7 +60,7 @@ void ReadScriptListFile(GameObject& object, std::string_view rootRelativePath) {
             continue;
         }
         std::shared_ptr<ScriptState> script =
-            global ? FindGlobalScript(key) : ReadOwnScript(object, name, secondLine);
+            global ? FindGlobalScript(key) : ReadOwnScript(object, name, (*lines)[1]);
         if (!script) {
             ReportDataProblem(listPath, nameLine,
                               "there is no global script \"" + key + "\"; it is left out");

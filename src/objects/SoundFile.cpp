@@ -1,11 +1,14 @@
 #include "objects/SoundFile.h"
 
+#include <optional>
+
 #include "core/SplitMessage.h"
 #include "core/StringFunctions.h"
 #include "core/TextCompare.h"
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 #include "objects/GameObject.h"
 #include "objects/GlobalTables.h"
 
@@ -13,6 +16,8 @@ namespace oppelby {
 namespace {
 
 constexpr std::string_view kGlobalSound = "globalsound_";
+// The name, the sound file, the loop line and the options.
+constexpr RecordShape kSoundRecord{4, "the sound", true, "the lines it lacks are empty"};
 
 bool OptionsLoad(std::string_view options) {
     for (const std::string& word : SplitWords(options)) {
@@ -27,29 +32,14 @@ bool OptionsLoad(std::string_view options) {
 }  // namespace
 
 void ReadSoundFile(GameObject& object, std::string_view rootRelativePath) {
-    const std::string path = DataPath(rootRelativePath);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
+    RecordReader file(DataPath(rootRelativePath));
     object.EnsureSoundPlayer();
-    if (!file) {
-        return;
-    }
-    while (!file->AtEndOfStream()) {
-        const std::string name = file->ReadLine();
-        const int nameLine = file->LineNumber();
-        // Blank lines between blocks or at the end name no sound.
-        if (TrimSpaces(name).empty()) {
-            continue;
-        }
-        std::string lines[3];
-        bool cutOff = false;
-        for (std::string& line : lines) {
-            cutOff = cutOff || file->AtEndOfStream();
-            line = cutOff ? std::string() : file->ReadLine();
-        }
-        if (cutOff) {
-            ReportDataProblem(path, nameLine, "the sound \"" + name + "\" is cut off");
-        }
-        const std::string soundFile = SF_replace(lines[0], "<objectname>", object.ObjectName());
+    const std::string& path = file.Path();
+    while (const std::optional<Record> record = file.NextRecord(kSoundRecord)) {
+        const Record& lines = *record;
+        const std::string& name = lines[0];
+        const int nameLine = lines.FirstLine();
+        const std::string soundFile = SF_replace(lines[1], "<objectname>", object.ObjectName());
         std::shared_ptr<SoundState> sound;
         std::string key = name;
         if (ContainsIgnoreCase(name, kGlobalSound) || ContainsIgnoreCase(soundFile, kGlobalSound)) {
@@ -69,18 +59,18 @@ void ReadSoundFile(GameObject& object, std::string_view rootRelativePath) {
             sound->Name = name;
             sound->SetParent(std::static_pointer_cast<SoundOwner>(object.shared_from_this()));
             sound->Initialize(DataPath(object.LoadCurrentDirectory(soundFile)), false);
-            sound->SetLoopState(lines[1]);
+            sound->SetLoopState(lines[2]);
             // The game plays on without it; the sound state stays, silent.
             if (TrimSpaces(soundFile).empty()) {
-                if (!cutOff) {
-                    ReportDataProblem(path, nameLine + 1,
+                if (!lines.CutShort()) {
+                    ReportDataProblem(path, lines.LineNumber(1),
                                       "the sound \"" + name + "\" names no file");
                 }
             } else if (!sound->IsAvailable()) {
-                ReportDataProblem(path, nameLine + 1,
+                ReportDataProblem(path, lines.LineNumber(1),
                                   "the sound file " + sound->Sound + " does not exist");
             }
-            if (OptionsLoad(lines[2])) {
+            if (OptionsLoad(lines[3])) {
                 sound->LoadSound();
             }
         }

@@ -1,56 +1,42 @@
 #include "objects/StateFile.h"
 
+#include <optional>
+
 #include "core/TextCompare.h"
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 #include "objects/GameObject.h"
 
 namespace oppelby {
 namespace {
 
-constexpr int kLinesAfterName = 5;
+// The name, the sound, animation and script states, and two lines of no use.
+constexpr RecordShape kStateRecord{6, "the state", true, "its missing lines count as \"nothing\""};
 
 }  // namespace
 
 void ReadStateFile(GameObject& object, std::string_view rootRelativePath) {
-    const std::string path = DataPath(rootRelativePath);
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file || file->AtEndOfStream()) {
+    RecordReader file(DataPath(rootRelativePath));
+    std::optional<DataLine> name = file.NextLine();
+    if (!name || EqualsIgnoreCase(name->text, "nothing")) {
         return;
     }
-    std::string name = file->ReadLine();
-    if (EqualsIgnoreCase(name, "nothing")) {
-        return;
+    // Blank lines before, between or after blocks are not state names.
+    if (TrimSpaces(name->text).empty()) {
+        name = file.NextNonBlankLine();
     }
-    for (;;) {
-        // Blank lines before, between or after blocks are not state names.
-        while (TrimSpaces(name).empty()) {
-            if (file->AtEndOfStream()) {
-                return;
-            }
-            name = file->ReadLine();
+    for (; name; name = file.NextNonBlankLine()) {
+        const Record lines = file.ReadRecord(std::move(*name), kStateRecord);
+        const auto field = [&lines](std::size_t index) {
+            return lines.Has(index) ? lines[index] : std::string("nothing");
+        };
+        auto state = std::make_shared<ObjState>(ObjState{lines[0], field(1), field(2), field(3)});
+        if (!object.ObjStates().Add(lines[0], state)) {
+            ReportDataProblem(file.Path(), lines.FirstLine(),
+                              "a second state is named \"" + lines[0] + "\"; the first is kept");
         }
-        const int nameLine = file->LineNumber();
-        std::string fields[kLinesAfterName] = {"nothing", "nothing", "nothing", "", ""};
-        for (int field = 0; field < kLinesAfterName; ++field) {
-            if (file->AtEndOfStream()) {
-                ReportDataProblem(path, nameLine,
-                                  "the state \"" + name +
-                                      "\" is cut off; its missing lines count as \"nothing\"");
-                break;
-            }
-            fields[field] = file->ReadLine();
-        }
-        auto state = std::make_shared<ObjState>(ObjState{name, fields[0], fields[1], fields[2]});
-        if (!object.ObjStates().Add(name, state)) {
-            ReportDataProblem(path, nameLine,
-                              "a second state is named \"" + name + "\"; the first is kept");
-        }
-        if (file->AtEndOfStream()) {
-            return;
-        }
-        name = file->ReadLine();
     }
 }
 

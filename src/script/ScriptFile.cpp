@@ -1,11 +1,12 @@
 #include "script/ScriptFile.h"
 
-#include <memory>
+#include <optional>
 
 #include "core/TextCompare.h"
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/RecordReader.h"
 
 namespace oppelby {
 namespace {
@@ -14,20 +15,16 @@ namespace {
 // subscript file are taken as they are.
 void AppendFileLines(const std::string& path, std::vector<ScriptLine>& lines,
                      const ScriptPathResolver* resolveSubscripts) {
-    std::unique_ptr<TextStream> file = OpenTextFile(path, TextFileMode::Read, false);
-    if (!file) {
-        return;
-    }
-    while (!file->AtEndOfStream()) {
-        std::string text = file->ReadLine();
-        const int number = file->LineNumber();
-        if (resolveSubscripts == nullptr || !ContainsIgnoreCase(text, "subscript")) {
-            lines.push_back(ScriptLine{std::move(text), path, number});
+    RecordReader file(path);
+    while (std::optional<DataLine> line = file.NextLine()) {
+        if (resolveSubscripts == nullptr || !ContainsIgnoreCase(line->text, "subscript")) {
+            lines.push_back(ScriptLine{std::move(line->text), path, line->number});
             continue;
         }
-        const std::vector<std::string> words = SplitWords(text);
+        const std::vector<std::string> words = SplitWords(line->text);
         if (words.size() < 2) {
-            ReportDataProblem(path, number, "the subscript line names no file; it is left out");
+            ReportDataProblem(path, line->number,
+                              "the subscript line names no file; it is left out");
             continue;
         }
         AppendFileLines(DataPath((*resolveSubscripts)(words[1])), lines, nullptr);

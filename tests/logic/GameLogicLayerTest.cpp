@@ -102,7 +102,8 @@ TEST_F(GameLogicLayerTest, DamagedHelpFileIsReportedAndReadAsNoHelpGiven) {
     EXPECT_TRUE(m_ptrLayer->Help().m_bHelpMedicalBook);
     EXPECT_FALSE(m_ptrLayer->Help().m_bHelpPatientRoom);
     EXPECT_THAT(EventLogText(), ::testing::HasSubstr("HelpSys.txt:2"));
-    EXPECT_THAT(EventLogText(), ::testing::HasSubstr("HelpSys.txt:3"));
+    EXPECT_THAT(EventLogText(),
+                ::testing::HasSubstr("HelpSys.txt:1: the file ends inside the five help flags"));
 }
 
 TEST_F(GameLogicLayerTest, ToolMessagesBecomeTheDoctorsAnswers) {

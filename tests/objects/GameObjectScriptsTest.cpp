@@ -204,7 +204,7 @@ TEST_F(GameObjectScripts, ScriptListFileNamesOwnAndGlobalScripts) {
     const std::string list = "doorscripts.txt:";
     const char* expected[] = {"10: there is no global script \"missing\"",
                               "13: a second script is named \"DoorScript\"",
-                              "17: the file ends before the script \"cutoff\""};
+                              "17: the file ends inside the script \"cutoff\"; it is left out"};
     EXPECT_EQ(reports.size(), std::size(expected));
     for (const char* text : expected) {
         EXPECT_EQ(std::count_if(reports.begin(), reports.end(),

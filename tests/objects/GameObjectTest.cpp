@@ -131,13 +131,13 @@ TEST_F(GameObjectTree, MalformedFilesAreReportedWithFileAndLine) {
     EXPECT_FALSE(object->SoundStates().At(0).value->IsAvailable());
     const std::string log = Log();
     for (const char* expected : {
-             "shortdata.txt:4: the object data file ends before its five lines",
+             "shortdata.txt:1: the file ends inside the object data file's five lines",
              "states.txt:7: a second state is named \"default\"",
-             "states.txt:13: the state \"cut\" is cut off",
+             "states.txt:13: the file ends inside the state \"cut\"",
              "names the sound state \"missingsound\"",
              "names the animation state \"missinganim\"",
              "sounds.txt:1: no global sound is named \"nowhere\"",
-             "sounds.txt:5: the sound \"half\" is cut off",
+             "sounds.txt:5: the file ends inside the sound \"half\"",
          }) {
         EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
     }

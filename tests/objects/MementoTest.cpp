@@ -184,7 +184,7 @@ TEST_F(Mementos, DamagedSavedStatesAreReportedAndWhatCanBeReadIsKept) {
     };
     const Case cases[] = {
         {"cut-off.txt",
-         {"cut-off.txt:11: the saved state of \"door\" is cut off"},
+         {"cut-off.txt:8: the file ends inside the saved state \"door\"; what was read is kept"},
          0,
          true,
          {"door"},

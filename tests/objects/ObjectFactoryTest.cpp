@@ -224,7 +224,7 @@ TEST_F(ObjectFactory, AShortHeaderIsReportedOnceAndItsMissingLinesTakeDefaults) 
     EXPECT_EQ(given.Children, "nothing");
     EXPECT_EQ(given.preferences, "");
     const std::string log = Log();
-    EXPECT_NE(log.find(header + ":4: line missing; an object header has 9 lines"),
+    EXPECT_NE(log.find(header + ":1: the file ends inside the object header of 9 lines"),
               std::string::npos)
         << log;
     EXPECT_EQ(log.find(header + ":5:"), std::string::npos) << log;
@@ -233,7 +233,8 @@ TEST_F(ObjectFactory, AShortHeaderIsReportedOnceAndItsMissingLinesTakeDefaults) 
     m_root.WriteFile("Info/hall/empty.txt", "");
     const std::string empty = Data("\\Info\\hall\\empty.txt");
     EXPECT_EQ(CreateGameObject(empty, nullptr, nullptr), nullptr);
-    EXPECT_NE(Log().find(empty + ":1: line missing"), std::string::npos) << Log();
+    EXPECT_NE(Log().find(empty + ":1: the file ends inside the object header"), std::string::npos)
+        << Log();
     EXPECT_NE(Log().find(empty + ":1: Could not identify the object \"\""), std::string::npos);
 }
 

@@ -71,9 +71,9 @@ struct DamagedCase {
 TEST_F(SavedProgressTest, ADamagedFileIsKeptAsBadAndANewGameStarts) {
     const DamagedCase cases[] = {
         {"cut off inside a screen", "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n",
-         "userdata.txt:6: the saved state of \"hall1\" is cut off"},
+         "userdata.txt:3: the file ends inside the saved state \"hall1\""},
         {"no closing end", "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n0\r\nTrue\r\nend\r\n",
-         "userdata.txt:9: the saved progress ends before its closing \"end\""},
+         "userdata.txt:1: the file ends inside the saved progress; its closing \"end\" is missing"},
         {"a position that is no number", "begin\r\nbegin\r\nhall1\r\ndefault\r\n1x\r\n0\r\n",
          "userdata.txt:5: \"1x\" is text after the number"},
         {"a visibility that is no flag", "begin\r\nbegin\r\nhall1\r\ndefault\r\n0\r\n0\r\nyes\r\n",

@@ -284,7 +284,8 @@ TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
          [](const TitleCopy& t) {
              t.Write("Info/introscreen/screendata.txt", "\\Info\\Common\\plainstates.txt\r\n");
          },
-         "\\Info\\introscreen\\screendata.txt:2: the object data file ends before its five lines"},
+         "\\Info\\introscreen\\screendata.txt:1: the file ends inside the object data file's five "
+         "lines"},
         {"a header the screens file names twice",
          [](const TitleCopy& t) {
              t.Append("Info/screens.txt", "\\Info\\introscreen\\introscreenobj.txt\r\n");
