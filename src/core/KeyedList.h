@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -60,6 +61,12 @@ public:
         return found == m_cIndex.end() ? nullptr : &m_cEntries[found->second].value;
     }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    // A copy of the value under the key, or a null one when there is none.
+    Value FindOrNull(
+        std::string_view key) const requires std::is_constructible_v<Value, std::nullptr_t> {
+        const Value* found = Find(key);
+        return found ? *found : Value(nullptr);
+    }
 
     void Clear() {
         // As in Remove: the values die once the list is empty.

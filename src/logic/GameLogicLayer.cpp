@@ -4,7 +4,6 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
 #include "objects/SavedProgress.h"
 #include "platform/Platform.h"
@@ -96,11 +95,12 @@ void GameLogicLayer::TurnOn() {
 
     m_ptrCursorsScreen = m_ptrScreenKeeper->GetScreen("cursors");
     TurnOnIfThere(m_ptrCursorsScreen);
-    m_ptrPersonCursor = Settings().g_bPersonalize ? FindGlobalObject("personcursor") : nullptr;
+    m_ptrPersonCursor =
+        Settings().g_bPersonalize ? Tables().g_cGlobalObjects.FindOrNull("personcursor") : nullptr;
     if (m_ptrPersonCursor && m_ptrCursorsScreen) {
         m_ptrCursorsScreen->AddChildObject(m_ptrPersonCursor);
     }
-    m_ptrCursor = FindGlobalObject("handcursor");
+    m_ptrCursor = Tables().g_cGlobalObjects.FindOrNull("handcursor");
     if (m_ptrCursor && m_ptrCursorsScreen) {
         m_ptrCursorsScreen->AddChildObject(m_ptrCursor);
     }

@@ -14,7 +14,7 @@
 #include "data/ProcessSettings.h"
 #include "data/ProductLinks.h"
 #include "logic/GameLogicLayer.h"
-#include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "objects/SavedProgress.h"
 #include "platform/Platform.h"
 #include "platform/TraceLog.h"
@@ -157,7 +157,7 @@ void GameLogicLayer::ChangeCursor(const std::string& kind) {
             m_ptrCursorsScreen->RemoveChild(m_ptrCursor->ObjectName());
         }
     }
-    m_ptrCursor = FindGlobalObject(kind + "cursor");
+    m_ptrCursor = Tables().g_cGlobalObjects.FindOrNull(kind + "cursor");
     if (m_ptrCursor && m_ptrCursorsScreen) {
         m_ptrCursorsScreen->AddChildObject(m_ptrCursor);
         m_ptrCursor->TurnOn();

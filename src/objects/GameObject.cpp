@@ -15,6 +15,7 @@
 #include "objects/AnimationFile.h"
 #include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
+#include "objects/ObjectTables.h"
 #include "objects/ScriptListFile.h"
 #include "objects/SoundFile.h"
 #include "objects/StateFile.h"
@@ -126,7 +127,7 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
         GameObjectPtr child;
         if (ContainsIgnoreCase(line, "GlobalObject")) {
             const std::vector<std::string> pieces = SplitMessage(firstWord);
-            child = pieces.size() > 1 ? FindGlobalObject(pieces[1]) : nullptr;
+            child = pieces.size() > 1 ? Tables().g_cGlobalObjects.FindOrNull(pieces[1]) : nullptr;
             if (!child) {
                 ReportDataProblem(path, read->number,
                                   "no global object is named by \"" + firstWord + "\"");

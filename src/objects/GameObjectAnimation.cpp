@@ -16,8 +16,7 @@ void AnimationTimerProc(TimerId id) {
     }
     // The list is keyed by the timer id, so the object owning it is found
     // directly; held here, since its step may drop it from the list.
-    const GameObjectPtr* registered = Tables().g_colAnimatedObjects.Find(std::to_string(id));
-    const GameObjectPtr object = registered ? *registered : nullptr;
+    const GameObjectPtr object = Tables().g_colAnimatedObjects.FindOrNull(std::to_string(id));
     if (object && object->TimerID() == id) {
         object->UpdateAnimationState();
     }
@@ -77,16 +76,14 @@ void GameObject::KillAnimationTimer() {
 void GameObject::UpdateAnimationState() {
     // Ending the animation may drop the last other reference to this object.
     const GameObjectPtr keepAlive = weak_from_this().lock();
-    const std::shared_ptr<AnimationState>* named =
-        m_ptrAnimationStates.Find(m_strCurrAnimationState);
-    const std::shared_ptr<AnimationState> state = named != nullptr ? *named : nullptr;
+    const std::shared_ptr<AnimationState> state =
+        m_ptrAnimationStates.FindOrNull(m_strCurrAnimationState);
     bool ended = true;
     if (state) {
         const std::vector<std::string> names = state->GetCurrAnimationPos();
         SetCurrentFrames(names);
-        const std::shared_ptr<AnimationFrame>* found =
-            names.empty() ? nullptr : m_ptrFrames.Find(names.front());
-        const std::shared_ptr<AnimationFrame> leader = found != nullptr ? *found : nullptr;
+        const std::shared_ptr<AnimationFrame> leader =
+            names.empty() ? nullptr : m_ptrFrames.FindOrNull(names.front());
         // A first track whose frame is missing leaves the object where it is.
         if (leader) {
             const AnimationFrame& frame = *leader;

@@ -1,6 +1,6 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectMemento.h"
-#include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 
 #include "core/TextCompare.h"
 #include "data/DataReport.h"
@@ -54,7 +54,7 @@ void GameObject::LoadMemento(const GameObjectMemento& memento) {
         if (applied) {
             continue;
         }
-        GameObjectPtr global = FindGlobalObject(childMemento.m_strObjectName);
+        GameObjectPtr global = Tables().g_cGlobalObjects.FindOrNull(childMemento.m_strObjectName);
         if (!global) {
             continue;
         }

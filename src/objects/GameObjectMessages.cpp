@@ -9,7 +9,6 @@
 #include "core/TextCompare.h"
 #include "data/DataReport.h"
 #include "objects/GameObject.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
 
 namespace oppelby {
@@ -63,8 +62,7 @@ std::uint8_t ByteWord(const Call& call, std::size_t number) {
 }
 
 GameObjectPtr ChildNamed(const Call& call, const std::string& name) {
-    const GameObjectPtr* child = call.object.Children().Find(name);
-    return child != nullptr ? *child : nullptr;
+    return call.object.Children().FindOrNull(name);
 }
 
 // Visibility and on/off of the children of one type; whether any matched.
@@ -126,7 +124,7 @@ void ToType(const Call& call) {
 void ToObj(const Call& call) {
     GameObjectPtr target = ChildNamed(call, call.Word(2));
     if (!target && EqualsIgnoreCase(call.Word(2), "doctor")) {
-        target = FindGlobalObject("doctor");
+        target = Tables().g_cGlobalObjects.FindOrNull("doctor");
     }
     if (target) {
         target->HandleMessage(call.Rest(), call.self, call.verifyMode, call.isValid);
@@ -198,7 +196,7 @@ const Verb kVerbs[] = {
     {"hideobj", Test::Contains, 2, HideObj},
     {"addglobalobj", Test::Equals, 2,
      [](const Call& c) {
-         if (GameObjectPtr global = FindGlobalObject(c.Word(2))) {
+         if (GameObjectPtr global = Tables().g_cGlobalObjects.FindOrNull(c.Word(2))) {
              c.object.AddChildObject(global);
          }
      }},

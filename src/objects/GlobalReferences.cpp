@@ -12,14 +12,12 @@
 #include "data/PathTokens.h"
 #include "data/ProcessSettings.h"
 #include "data/RecordReader.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectTables.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsMode.h"
 #include "render/GraphicsState.h"
 #include "render/PenTexture.h"
-#include "script/GlobalScripts.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptTables.h"
 
@@ -212,7 +210,7 @@ void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
     LoadPenTextures(kPenDataFile);
     LoadPenTextures(kStampDataFile);
     LoadGlobalObjects(kGameObjectsFile, drawingSurface, gameLogicLayer, tick);
-    Tables().g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
+    Tables().g_ptrGlobalCanvas = Tables().g_cGlobalObjects.FindOrNull("GlobalCanvas");
     Tick(tick);
     LoadGlobalObjects(kHotspotObjectsFile, drawingSurface, gameLogicLayer, tick);
 }

@@ -10,7 +10,7 @@
 #include "data/DataReport.h"
 #include "data/RecordReader.h"
 #include "objects/GameObject.h"
-#include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 
 namespace oppelby {
 namespace {
@@ -45,7 +45,7 @@ void ReadSoundFile(GameObject& object, std::string_view rootRelativePath) {
         if (ContainsIgnoreCase(name, kGlobalSound) || ContainsIgnoreCase(soundFile, kGlobalSound)) {
             const bool byName = ContainsIgnoreCase(name, kGlobalSound);
             const std::string globalName = SF_remove(byName ? name : soundFile, kGlobalSound);
-            sound = FindGlobalSoundState(globalName);
+            sound = Tables().g_cGlobalSoundStates.FindOrNull(globalName);
             if (!sound) {
                 ReportDataProblem(path, nameLine,
                                   "no global sound is named \"" + globalName + "\"");

@@ -1,13 +1,12 @@
-// Pictures shared by many objects, loaded once at start-up and kept for the
-// whole run. An object whose picture is "globalpicture_<name>" shares one.
+// The record of a picture shared by many objects, loaded once at start-up
+// and kept for the whole run in render/GraphicsState.h. An object whose
+// picture is "globalpicture_<name>" shares one.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
-#include "core/KeyedList.h"
 #include "platform/Surface.h"
 
 namespace oppelby {
@@ -19,8 +18,5 @@ struct PictureReference {
     std::int16_t m_nWidth = 0;
     std::int16_t m_nHeight = 0;
 };
-
-// The first global picture of that name (any case), or none.
-std::shared_ptr<PictureReference> FindGlobalPicture(std::string_view name);
 
 }  // namespace oppelby

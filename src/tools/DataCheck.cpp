@@ -13,7 +13,6 @@
 #include "logic/GameLogicLayer.h"
 #include "logic/ScreenKeeper.h"
 #include "objects/GlobalReferences.h"
-#include "objects/GlobalTables.h"
 #include "objects/IllnessScripts.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectTables.h"
@@ -114,7 +113,7 @@ private:
         Unit(kStampDataFile, [] { LoadPenTextures(kStampDataFile); });
         Unit(kGameObjectsFile,
              [this] { LoadGlobalObjects(kGameObjectsFile, m_ptrSurface, m_ptrTop, {}); });
-        Tables().g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
+        Tables().g_ptrGlobalCanvas = Tables().g_cGlobalObjects.FindOrNull("GlobalCanvas");
         Unit(kHotspotObjectsFile,
              [this] { LoadGlobalObjects(kHotspotObjectsFile, m_ptrSurface, m_ptrTop, {}); });
     }
@@ -127,7 +126,7 @@ private:
                     "no screen is named \"" + std::string(screen) + "\", which the game shows");
             }
         }
-        if (!FindGlobalObject(kFirstPointer)) {
+        if (!Tables().g_cGlobalObjects.FindOrNull(kFirstPointer)) {
             ReportDataProblem(DataPath(kGameObjectsFile), 0,
                               "no global object is named \"" + std::string(kFirstPointer) +
                                   "\", the pointer the game starts with");

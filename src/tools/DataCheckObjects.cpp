@@ -6,7 +6,6 @@
 #include "core/TextCompare.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
 #include "platform/AudioDecoder.h"
 #include "platform/WholeFile.h"

@@ -12,7 +12,7 @@
 #include "data/DataReport.h"
 #include "logic/ScreenKeeper.h"
 #include "objects/GameObject.h"
-#include "objects/GlobalTables.h"
+#include "objects/ObjectTables.h"
 #include "script/Command.h"
 #include "script/ScriptState.h"
 
@@ -95,7 +95,7 @@ private:
         const bool namesState = EqualsIgnoreCase(verb, "runstate") ||
                                 EqualsIgnoreCase(verb, "changestate") ||
                                 EqualsIgnoreCase(verb, "processstate");
-        const GameObjectPtr doctor = FindGlobalObject("doctor");
+        const GameObjectPtr doctor = Tables().g_cGlobalObjects.FindOrNull("doctor");
         if (namesState && doctor && !state.empty() && !HoldsToken(state) &&
             !doctor->ObjStates().Contains(state)) {
             Report(m_line, Quoted(m_strMessage) + " names the state " + Quoted(state) +
@@ -154,7 +154,7 @@ private:
         }
         if (name.empty()) {
             Report(m_line, Quoted(m_strMessage) + " names no global object");
-        } else if (!FindGlobalObject(name)) {
+        } else if (!Tables().g_cGlobalObjects.FindOrNull(name)) {
             Report(m_line, Quoted(m_strMessage) + " asks for the global object " + Quoted(name) +
                                ", which the global object lists do not name");
         }

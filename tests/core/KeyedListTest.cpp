@@ -28,6 +28,14 @@ TEST(KeyedList, KeepsInsertionOrderAndFindsKeysIgnoringCase) {
     EXPECT_EQ(list.Find("window"), nullptr);
 }
 
+TEST(KeyedList, FindOrNullGivesACopyOfAPointerOrNull) {
+    KeyedList<std::shared_ptr<int>> list;
+    const auto door = std::make_shared<int>(1);
+    list.Add("Door", door);
+    EXPECT_EQ(list.FindOrNull("DOOR"), door);
+    EXPECT_EQ(list.FindOrNull("window"), nullptr);
+}
+
 TEST(KeyedList, RejectsASecondEntryUnderAKeyInAnyCase) {
     KeyedList<int> list;
     EXPECT_TRUE(list.Add("general", 10));

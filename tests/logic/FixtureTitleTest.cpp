@@ -12,7 +12,6 @@
 #include "data/ProcessSettings.h"
 #include "logic/ScreenKeeper.h"
 #include "objects/GlobalReferences.h"
-#include "objects/GlobalTables.h"
 #include "objects/IllnessScripts.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectTables.h"
@@ -20,7 +19,7 @@
 #include "render/GraphicsMode.h"
 #include "render/GraphicsState.h"
 #include "render/PenTexture.h"
-#include "script/GlobalScripts.h"
+#include "script/ScriptTables.h"
 #include "support/DataRootFixture.h"
 #include "support/RecordingParent.h"
 
@@ -111,16 +110,16 @@ TEST_F(FixtureTitleTest, EveryScreenAndGlobalLoadsAndTurnsOnWithoutAReport) {
 
     for (const char* name : {"doctor", "handcursor", "medicalbookcursor", "stethoscopecursor",
                              "personcursor", "handtool", "medicalbooktool", "stethoscopetool"}) {
-        EXPECT_TRUE(FindGlobalObject(name)) << name;
+        EXPECT_TRUE(Tables().g_cGlobalObjects.FindOrNull(name)) << name;
     }
     EXPECT_EQ(Tables().g_cGlobalObjects.Count(), 9u);
     ASSERT_TRUE(Tables().g_ptrGlobalCanvas);
-    EXPECT_TRUE(FindGlobalPicture("whitebutton"));
-    ASSERT_TRUE(FindGlobalSoundState("elevatorhum"));
-    EXPECT_TRUE(FindGlobalSoundState("elevatorhum")->DoWeLoop);
-    ASSERT_TRUE(FindGlobalSoundState("fanfare"));
-    EXPECT_FALSE(FindGlobalSoundState("fanfare")->DoWeLoop);
-    EXPECT_TRUE(FindGlobalScript("toolpick"));
+    EXPECT_TRUE(Graphics().g_cGlobalPictures.FindOrNull("whitebutton"));
+    ASSERT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("elevatorhum"));
+    EXPECT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("elevatorhum")->DoWeLoop);
+    ASSERT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("fanfare"));
+    EXPECT_FALSE(Tables().g_cGlobalSoundStates.FindOrNull("fanfare")->DoWeLoop);
+    EXPECT_TRUE(Scripts().g_cGlobalScripts.FindOrNull("toolpick"));
     ASSERT_EQ(Graphics().g_aPenTextures.size(), 2u);
     EXPECT_FALSE(Graphics().g_aPenTextures[0]->m_bIsStamp);
     EXPECT_TRUE(Graphics().g_aPenTextures[1]->m_bIsStamp);

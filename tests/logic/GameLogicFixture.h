@@ -11,7 +11,6 @@
 #include "logic/GameLogicLayer.h"
 #include "logic/ScreenObject.h"
 #include "objects/GlobalReferences.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectTables.h"
 #include "platform/headless/HeadlessGameWindow.h"

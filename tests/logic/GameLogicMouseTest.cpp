@@ -3,6 +3,7 @@
 
 #include "data/ProcessSettings.h"
 #include "logic/GameLogicFixture.h"
+#include "objects/ObjectTables.h"
 #include "platform/TraceLog.h"
 
 namespace oppelby {
@@ -75,7 +76,7 @@ TEST_F(GameLogicMouseTest, CursorsFollowThePointerWithTheirOffsets) {
 
 TEST_F(GameLogicMouseTest, WithoutPersonalizationNoPersonCursorMoves) {
     Start();
-    const GameObjectPtr person = FindGlobalObject("personcursor");
+    const GameObjectPtr person = Tables().g_cGlobalObjects.FindOrNull("personcursor");
     m_ptrLayer->MapMouseCoords(200, 100);
     EXPECT_EQ(person->xpos(), 0);
 }

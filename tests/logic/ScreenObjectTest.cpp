@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
 #include "support/ObjectFixture.h"
 

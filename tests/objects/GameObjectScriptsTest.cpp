@@ -8,7 +8,6 @@
 
 #include "data/TestingObject.h"
 #include "objects/GameObject.h"
-#include "script/GlobalScripts.h"
 #include "script/ScriptTables.h"
 #include "support/ObjectFixture.h"
 

@@ -5,7 +5,6 @@
 #include "creative/ButtonObject.h"
 #include "data/ProcessSettings.h"
 #include "logic/ScreenObject.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectFactory.h"
 #include "objects/ObjectTables.h"
 #include "support/DataRootFixture.h"

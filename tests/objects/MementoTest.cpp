@@ -7,7 +7,6 @@
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectMemento.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
 #include "support/ObjectFixture.h"
 

@@ -6,7 +6,6 @@
 
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
 #include "support/DataRootFixture.h"
 #include "support/RecordingParent.h"

@@ -28,7 +28,6 @@
 #include "games/WormholeObject.h"
 #include "games/shootingStar.h"
 #include "logic/ScreenObject.h"
-#include "objects/GlobalTables.h"
 #include "objects/ObjectTables.h"
 #include "support/DataRootFixture.h"
 
