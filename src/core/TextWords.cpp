@@ -36,4 +36,8 @@ bool IsWord(std::string_view line, std::string_view word) {
     return EqualsIgnoreCase(TrimSpaces(line), word);
 }
 
+bool IsNothing(std::string_view text) {
+    return EqualsIgnoreCase(text, "nothing");
+}
+
 }  // namespace oppelby

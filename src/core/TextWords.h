@@ -17,5 +17,8 @@ std::string_view TrimSpaces(std::string_view text);
 std::vector<std::string> SplitWords(std::string_view line);
 // Whether the line, without the blanks around it, is the word (in any case).
 bool IsWord(std::string_view line, std::string_view word);
+// Whether the text is the data's "nothing" (in any case), which stands for no
+// file, state, sound, picture or region. Blanks around it are the caller's.
+bool IsNothing(std::string_view text);
 
 }  // namespace oppelby

@@ -127,7 +127,7 @@ void ReadAnimationFile(GameObject& object, std::string_view rootRelativePath) {
     const std::string picture = SF_replace(object.LoadCurrentDirectory(pictureLine->text),
                                            "<rootobjectname>", object.RootObjectName());
     object.SetPictureName(picture);
-    if (EqualsIgnoreCase(picture, "nothing")) {
+    if (IsNothing(picture)) {
         object.SetNoPicture(true);
         return;
     }
@@ -141,7 +141,7 @@ void ReadAnimationFile(GameObject& object, std::string_view rootRelativePath) {
                           "the file ends before the line naming the frame file");
         return;
     }
-    if (!EqualsIgnoreCase(TrimSpaces(frameFile->text), "nothing")) {
+    if (!IsNothing(TrimSpaces(frameFile->text))) {
         ReadFrameFile(object, object.LoadCurrentDirectory(frameFile->text));
     }
 

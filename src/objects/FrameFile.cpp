@@ -88,7 +88,7 @@ void ReadRegionLine(GameObject& object, std::string_view line, AnimationFrame& f
         ReportDataProblem(
             file, lineNumber,
             "no region file is given; the frame \"" + frame.Name + "\" has no regions");
-    } else if (!EqualsIgnoreCase(region, "nothing")) {
+    } else if (!IsNothing(region)) {
         frame.RegionFile = object.LoadCurrentDirectory(region);
         frame.RegionName = frame.Name;
         // A second frame of the same name is left out, and so are its regions.

@@ -31,10 +31,6 @@ constexpr std::int16_t kScreenHeight = 600;
 constexpr RecordShape kDataFileRecord{5, "the object data file's five lines", false,
                                       "the lines it lacks count as \"nothing\"", 1};
 
-bool IsNothing(std::string_view word) {
-    return EqualsIgnoreCase(word, "nothing");
-}
-
 }  // namespace
 
 GameObject::~GameObject() {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/NumberRules.h"
-#include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "objects/GameObject.h"
 #include "render/GraphicsMode.h"
 
@@ -86,10 +86,9 @@ std::string GameObject::FindRegionAt(std::int16_t x, std::int16_t y) {
             py = std::int64_t{y} - place.top;
         }
     }
-    const std::shared_ptr<RegionList>* regions =
-        found && !EqualsIgnoreCase(found->RegionName, "nothing")
-            ? m_ptrFrameRegions.Find(found->RegionName)
-            : nullptr;
+    const std::shared_ptr<RegionList>* regions = found && !IsNothing(found->RegionName)
+                                                     ? m_ptrFrameRegions.Find(found->RegionName)
+                                                     : nullptr;
     if (regions == nullptr || !*regions || (*regions)->empty()) {
         m_strCurrentRegion.clear();
         return {};

@@ -3,6 +3,7 @@
 
 #include "core/NumberRules.h"
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectTables.h"
@@ -26,7 +27,7 @@ void GameObject::RunAnimationState(std::string_view name) {
     if (EqualsIgnoreCase(name, "unchanged")) {
         return;
     }
-    if (EqualsIgnoreCase(name, "nothing")) {
+    if (IsNothing(name)) {
         KillAnimationTimer();
         return;
     }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "objects/GameObject.h"
 
 namespace oppelby {
@@ -10,7 +10,7 @@ constexpr std::int32_t kScreenWidth = 800;
 constexpr std::int32_t kScreenHeight = 600;
 
 bool HasPicture(const std::string& pictureName) {
-    return !pictureName.empty() && !EqualsIgnoreCase(pictureName, "nothing");
+    return !pictureName.empty() && !IsNothing(pictureName);
 }
 
 // Clips one axis of a destination span [start, end) to [0, limit), moving the

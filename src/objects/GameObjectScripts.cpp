@@ -101,7 +101,7 @@ void GameObject::Interpret(const std::string& statement, bool& verifyMode, bool&
 }
 
 void GameObject::RunStateScript(std::string_view action) {
-    if (!m_ptrCurrObjState || EqualsIgnoreCase(m_ptrCurrObjState->ScriptState, "nothing")) {
+    if (!m_ptrCurrObjState || IsNothing(m_ptrCurrObjState->ScriptState)) {
         return;
     }
     const std::string name = m_ptrCurrObjState->ScriptState;
@@ -109,7 +109,7 @@ void GameObject::RunStateScript(std::string_view action) {
 }
 
 void GameObject::RunScriptByName(std::string_view name) {
-    if (EqualsIgnoreCase(name, "nothing")) {
+    if (IsNothing(name)) {
         return;
     }
     RunNamedScript(*this, name, "nothing");

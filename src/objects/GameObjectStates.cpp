@@ -2,19 +2,12 @@
 
 #include "core/StringFunctions.h"
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
 #include "objects/GameObject.h"
 
 namespace oppelby {
-namespace {
-
-bool Is(std::string_view text, std::string_view word) {
-    return EqualsIgnoreCase(text, word);
-}
-
-}  // namespace
-
 std::string GameObject::ProcessState(std::string_view state) {
     std::shared_ptr<ObjState>* found = m_ptrObjStates.Find(state);
     if (!found) {
@@ -29,7 +22,7 @@ std::string GameObject::ProcessState(std::string_view state) {
     if (m_bObjectOn) {
         RunSoundState(entered->SoundState);
         RunAnimationState(entered->AnimationState);
-    } else if (Is(m_strObjectName, "doctor") &&
+    } else if (EqualsIgnoreCase(m_strObjectName, "doctor") &&
                !ContainsIgnoreCase(entered->SoundState, "subgame")) {
         // The doctor speaks even from a screen that is not shown (help and reactions).
         RunSoundState(entered->SoundState);
@@ -38,13 +31,13 @@ std::string GameObject::ProcessState(std::string_view state) {
 }
 
 void GameObject::RunSoundState(std::string_view name) {
-    if (Is(name, "unchanged")) {
+    if (EqualsIgnoreCase(name, "unchanged")) {
         return;
     }
     if (std::shared_ptr<SoundState>* previous = m_ptrSoundStates.Find(m_strPrevSoundState)) {
         (*previous)->StopSound();
     }
-    if (Is(name, "nothing")) {
+    if (IsNothing(name)) {
         return;
     }
     // A name the object lacks was reported when the object was loaded.
@@ -60,10 +53,11 @@ void GameObject::OnStateDone() {
     }
     const std::string returnState = m_ptrReturnState.back();
     m_ptrReturnState.pop_back();
-    if (Is(m_strObjectType, "patient") && ContainsIgnoreCase(CurrentState(), "-owww")) {
+    if (EqualsIgnoreCase(m_strObjectType, "patient") &&
+        ContainsIgnoreCase(CurrentState(), "-owww")) {
         bool verifyMode = false;
         bool isValid = false;
-        if (!Is(Settings().g_strDifficulty, "Easy")) {
+        if (!EqualsIgnoreCase(Settings().g_strDifficulty, "Easy")) {
             ProcessState("default");
             NotifyParent("toobj_doctor_runstate_startover", verifyMode, isValid);
             if (Settings().g_nTitleId == 3 || Settings().g_nTitleId == 4 ||
@@ -78,7 +72,7 @@ void GameObject::OnStateDone() {
 }
 
 void GameObject::RunTemporaryState(std::string_view name) {
-    if (Is(name, CurrentState()) && !Is(m_strObjectName, "doctor")) {
+    if (EqualsIgnoreCase(name, CurrentState()) && !EqualsIgnoreCase(m_strObjectName, "doctor")) {
         return;
     }
     if (m_ptrReturnState.empty()) {
@@ -88,7 +82,7 @@ void GameObject::RunTemporaryState(std::string_view name) {
 }
 
 std::string GameObject::GetIncrementedState(std::string_view current) {
-    if (Is(current, "default")) {
+    if (EqualsIgnoreCase(current, "default")) {
         return "better1";
     }
     if (!ContainsIgnoreCase(current, "better")) {

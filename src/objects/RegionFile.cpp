@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/TextCompare.h"
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataNumber.h"
@@ -42,7 +41,7 @@ std::shared_ptr<RegionList> ReadRegionFile(std::string_view rootRelativePath) {
         ReportDataProblem(file.Path(), 0, "the region file is empty; the frame has no regions");
         return regions;
     }
-    if (EqualsIgnoreCase(TrimSpaces(name->text), "nothing")) {
+    if (IsNothing(TrimSpaces(name->text))) {
         return regions;
     }
     // Blank lines between blocks and at the end would otherwise become

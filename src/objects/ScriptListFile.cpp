@@ -29,7 +29,7 @@ std::shared_ptr<ScriptState> ReadOwnScript(GameObject& object, const std::string
         path = SF_replace(path, "<objectname>", object.ObjectName());
     }
     const std::string resolved = object.LoadCurrentDirectory(path);
-    if (!EqualsIgnoreCase(resolved, "nothing")) {
+    if (!IsNothing(resolved)) {
         script->Parse(ReadScriptFile(resolved, [&object](std::string_view subscript) {
             return object.LoadCurrentDirectory(subscript);
         }));

@@ -20,7 +20,7 @@ constexpr RecordShape kStateRecord{6, "the state", true, "its missing lines coun
 void ReadStateFile(GameObject& object, std::string_view rootRelativePath) {
     RecordReader file(DataPath(rootRelativePath));
     std::optional<DataLine> name = file.NextLine();
-    if (!name || EqualsIgnoreCase(name->text, "nothing")) {
+    if (!name || IsNothing(name->text)) {
         return;
     }
     // Blank lines before, between or after blocks are not state names.
@@ -44,7 +44,7 @@ void CheckStateNames(GameObject& object, std::string_view stateFile) {
     for (const auto& entry : object.ObjStates()) {
         const ObjState& state = *entry.value;
         const std::string& sound = state.SoundState;
-        if (!EqualsIgnoreCase(sound, "nothing") && !EqualsIgnoreCase(sound, "unchanged") &&
+        if (!IsNothing(sound) && !EqualsIgnoreCase(sound, "unchanged") &&
             !object.SoundStates().Contains(sound)) {
             ReportDataProblem(stateFile, 0,
                               "the state \"" + state.Name + "\" of " + object.ObjectName() +
@@ -52,7 +52,7 @@ void CheckStateNames(GameObject& object, std::string_view stateFile) {
                                   "\", which it does not have");
         }
         const std::string& animation = state.AnimationState;
-        if (!object.NoPicture() && !EqualsIgnoreCase(animation, "nothing") &&
+        if (!object.NoPicture() && !IsNothing(animation) &&
             !EqualsIgnoreCase(animation, "unchanged") &&
             !EqualsIgnoreCase(animation, "terminate") &&
             !object.AnimationStates().Contains(animation)) {
@@ -62,7 +62,7 @@ void CheckStateNames(GameObject& object, std::string_view stateFile) {
                                   "\", which it does not have");
         }
         const std::string& script = state.ScriptState;
-        if (!EqualsIgnoreCase(script, "nothing") && !object.ScriptStates().Contains(script)) {
+        if (!IsNothing(script) && !object.ScriptStates().Contains(script)) {
             ReportDataProblem(stateFile, 0,
                               "the state \"" + state.Name + "\" of " + object.ObjectName() +
                                   " names the script \"" + script + "\", which it does not have");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/TextCompare.h"
+#include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "objects/ObjectTables.h"
@@ -104,7 +105,7 @@ void DataCheckObjects::CheckGlobalPicturesAndSounds() {
 void DataCheckObjects::CheckObject(GameObject& object) {
     const std::string& picture = object.PictureName();
     // A global picture that does not exist is reported by the picture loader.
-    if (!object.NoPicture() && !picture.empty() && !EqualsIgnoreCase(picture, "nothing") &&
+    if (!object.NoPicture() && !picture.empty() && !IsNothing(picture) &&
         !ContainsIgnoreCase(picture, "globalpicture_")) {
         CheckPictureFile(DataPath(picture));
     }

@@ -20,6 +20,8 @@ TEST(TextWords, AKeywordLineMayHaveBlanksAroundItAndAnyCase) {
     EXPECT_TRUE(IsWord(" End\t", "end"));
     EXPECT_FALSE(IsWord("ending", "end"));
     EXPECT_FALSE(IsWord("", "end"));
+    EXPECT_TRUE(IsNothing("NOTHING"));
+    EXPECT_FALSE(IsNothing(" nothing"));
 }
 
 }  // namespace
