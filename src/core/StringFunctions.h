@@ -9,7 +9,8 @@
 
 namespace oppelby {
 
-bool SF_isNothing(std::string_view text);
+// True for text without characters; a blank is a character.
+bool SF_isEmpty(std::string_view text);
 int SF_InstrRev(std::string_view text, std::string_view needle);
 std::string SF_remove(std::string_view text, std::string_view needle);
 std::string SF_replace(std::string_view text, std::string_view needle, std::string_view newNeedle);
