@@ -4,12 +4,12 @@
 
 namespace oppelby {
 
-bool SF_isEmpty(std::string_view text) {
+bool SF_isNothing(std::string_view text) {
     return text.empty();
 }
 
 int SF_InstrRev(std::string_view text, std::string_view needle) {
-    if (SF_isEmpty(needle) || needle.size() > text.size()) {
+    if (SF_isNothing(needle) || needle.size() > text.size()) {
         return 0;
     }
     for (std::size_t start = text.size() - needle.size() + 1; start-- > 0;) {
@@ -21,7 +21,7 @@ int SF_InstrRev(std::string_view text, std::string_view needle) {
 }
 
 std::string SF_splitLeft(std::string_view text, std::string_view needle) {
-    if (SF_isEmpty(needle)) {
+    if (SF_isNothing(needle)) {
         return std::string(text);
     }
     std::size_t found = FindIgnoreCase(text, needle);
@@ -29,7 +29,7 @@ std::string SF_splitLeft(std::string_view text, std::string_view needle) {
 }
 
 std::string SF_splitRight(std::string_view text, std::string_view needle) {
-    if (SF_isEmpty(needle)) {
+    if (SF_isNothing(needle)) {
         return std::string(text);
     }
     std::size_t found = FindIgnoreCase(text, needle);
@@ -41,7 +41,7 @@ std::string SF_remove(std::string_view text, std::string_view needle) {
 }
 
 std::string SF_replace(std::string_view text, std::string_view needle, std::string_view newNeedle) {
-    if (SF_isEmpty(needle) || EqualsIgnoreCase(needle, newNeedle)) {
+    if (SF_isNothing(needle) || EqualsIgnoreCase(needle, newNeedle)) {
         return std::string(text);
     }
     std::size_t found = FindIgnoreCase(text, needle);

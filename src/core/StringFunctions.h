@@ -9,8 +9,7 @@
 
 namespace oppelby {
 
-// True for text without characters; a blank is a character.
-bool SF_isEmpty(std::string_view text);
+bool SF_isNothing(std::string_view text);
 int SF_InstrRev(std::string_view text, std::string_view needle);
 std::string SF_remove(std::string_view text, std::string_view needle);
 std::string SF_replace(std::string_view text, std::string_view needle, std::string_view newNeedle);

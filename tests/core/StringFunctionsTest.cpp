@@ -78,10 +78,10 @@ TEST(StringFunctions, SplitLeftAndRightAroundTheFirstOccurrence) {
     }
 }
 
-TEST(StringFunctions, IsEmptyOnlyForTextWithoutCharacters) {
-    EXPECT_TRUE(SF_isEmpty(""));
-    EXPECT_FALSE(SF_isEmpty(" "));
-    EXPECT_FALSE(SF_isEmpty("nothing"));
+TEST(StringFunctions, IsNothingOnlyForEmptyText) {
+    EXPECT_TRUE(SF_isNothing(""));
+    EXPECT_FALSE(SF_isNothing(" "));
+    EXPECT_FALSE(SF_isNothing("nothing"));
 }
 
 }  // namespace
