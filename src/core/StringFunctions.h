@@ -9,6 +9,7 @@
 
 namespace oppelby {
 
+// True when the text has no characters; the data's "nothing" is IsNothing.
 bool SF_isNothing(std::string_view text);
 int SF_InstrRev(std::string_view text, std::string_view needle);
 std::string SF_remove(std::string_view text, std::string_view needle);

@@ -95,12 +95,11 @@ void GameLogicLayer::TurnOn() {
 
     m_ptrCursorsScreen = m_ptrScreenKeeper->GetScreen("cursors");
     TurnOnIfThere(m_ptrCursorsScreen);
-    m_ptrPersonCursor =
-        Settings().g_bPersonalize ? Tables().g_cGlobalObjects.FindOrNull("personcursor") : nullptr;
+    m_ptrPersonCursor = Settings().g_bPersonalize ? FindGlobalObject("personcursor") : nullptr;
     if (m_ptrPersonCursor && m_ptrCursorsScreen) {
         m_ptrCursorsScreen->AddChildObject(m_ptrPersonCursor);
     }
-    m_ptrCursor = Tables().g_cGlobalObjects.FindOrNull("handcursor");
+    m_ptrCursor = FindGlobalObject("handcursor");
     if (m_ptrCursor && m_ptrCursorsScreen) {
         m_ptrCursorsScreen->AddChildObject(m_ptrCursor);
     }

@@ -157,7 +157,7 @@ void GameLogicLayer::ChangeCursor(const std::string& kind) {
             m_ptrCursorsScreen->RemoveChild(m_ptrCursor->ObjectName());
         }
     }
-    m_ptrCursor = Tables().g_cGlobalObjects.FindOrNull(kind + "cursor");
+    m_ptrCursor = FindGlobalObject(kind + "cursor");
     if (m_ptrCursor && m_ptrCursorsScreen) {
         m_ptrCursorsScreen->AddChildObject(m_ptrCursor);
         m_ptrCursor->TurnOn();

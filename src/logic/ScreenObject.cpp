@@ -78,7 +78,7 @@ void ScreenObject::AddRandomHotSpot(std::string_view dataFileName) {
                           "\"" + line + "\" names fewer than two hot-spots; none is added");
         return;
     }
-    GameObjectPtr hotSpot = Tables().g_cGlobalObjects.FindOrNull(words[2]);
+    GameObjectPtr hotSpot = FindGlobalObject(words[2]);
     if (!hotSpot) {
         ReportDataProblem(dataFileName, kHotSpotLine,
                           "no global hot-spot object is named \"" + words[2] + "\"");
@@ -181,7 +181,7 @@ void ScreenObject::HandleMessage(const Message& message, const GameObjectPtr& ch
 }
 
 void ScreenObject::AddGlobalChild(const Message& message) {
-    GameObjectPtr global = Tables().g_cGlobalObjects.FindOrNull(message.Word(1));
+    GameObjectPtr global = FindGlobalObject(message.Word(1));
     if (!global) {
         ReportWarning("The message \"" + message.Text() + "\" to " + ObjectName() +
                       ": no global object is named \"" + message.Word(1) + "\"");

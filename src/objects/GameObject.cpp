@@ -123,7 +123,7 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
         GameObjectPtr child;
         if (ContainsIgnoreCase(line, "GlobalObject")) {
             const std::vector<std::string> pieces = SplitMessage(firstWord);
-            child = pieces.size() > 1 ? Tables().g_cGlobalObjects.FindOrNull(pieces[1]) : nullptr;
+            child = pieces.size() > 1 ? FindGlobalObject(pieces[1]) : nullptr;
             if (!child) {
                 ReportDataProblem(path, read->number,
                                   "no global object is named by \"" + firstWord + "\"");

@@ -54,7 +54,7 @@ void GameObject::LoadMemento(const GameObjectMemento& memento) {
         if (applied) {
             continue;
         }
-        GameObjectPtr global = Tables().g_cGlobalObjects.FindOrNull(childMemento.m_strObjectName);
+        GameObjectPtr global = FindGlobalObject(childMemento.m_strObjectName);
         if (!global) {
             continue;
         }

@@ -124,7 +124,7 @@ void ToType(const Call& call) {
 void ToObj(const Call& call) {
     GameObjectPtr target = ChildNamed(call, call.Word(2));
     if (!target && EqualsIgnoreCase(call.Word(2), "doctor")) {
-        target = Tables().g_cGlobalObjects.FindOrNull("doctor");
+        target = FindGlobalObject("doctor");
     }
     if (target) {
         target->HandleMessage(call.Rest(), call.self, call.verifyMode, call.isValid);
@@ -196,7 +196,7 @@ const Verb kVerbs[] = {
     {"hideobj", Test::Contains, 2, HideObj},
     {"addglobalobj", Test::Equals, 2,
      [](const Call& c) {
-         if (GameObjectPtr global = Tables().g_cGlobalObjects.FindOrNull(c.Word(2))) {
+         if (GameObjectPtr global = FindGlobalObject(c.Word(2))) {
              c.object.AddChildObject(global);
          }
      }},

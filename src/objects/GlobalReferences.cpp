@@ -210,7 +210,7 @@ void LoadGlobalReferences(const std::shared_ptr<Surface>& drawingSurface,
     LoadPenTextures(kPenDataFile);
     LoadPenTextures(kStampDataFile);
     LoadGlobalObjects(kGameObjectsFile, drawingSurface, gameLogicLayer, tick);
-    Tables().g_ptrGlobalCanvas = Tables().g_cGlobalObjects.FindOrNull("GlobalCanvas");
+    Tables().g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
     Tick(tick);
     LoadGlobalObjects(kHotspotObjectsFile, drawingSurface, gameLogicLayer, tick);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "audio/SoundState.h"
@@ -41,6 +42,14 @@ struct ObjectTables {
 
 inline ObjectTables& Tables() {
     return InstalledState<ObjectTables>::Get();
+}
+
+// The first entry of that name (any case), or none; nothing is reported.
+inline GameObjectPtr FindGlobalObject(std::string_view name) {
+    return Tables().g_cGlobalObjects.FindOrNull(name);
+}
+inline std::shared_ptr<SoundState> FindGlobalSoundState(std::string_view name) {
+    return Tables().g_cGlobalSoundStates.FindOrNull(name);
 }
 
 }  // namespace oppelby

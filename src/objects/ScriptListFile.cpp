@@ -59,8 +59,8 @@ void ReadScriptListFile(GameObject& object, std::string_view rootRelativePath) {
                               "a second script is named \"" + key + "\"; the first is kept");
             continue;
         }
-        std::shared_ptr<ScriptState> script = global ? Scripts().g_cGlobalScripts.FindOrNull(key)
-                                                     : ReadOwnScript(object, name, (*lines)[1]);
+        std::shared_ptr<ScriptState> script =
+            global ? FindGlobalScript(key) : ReadOwnScript(object, name, (*lines)[1]);
         if (!script) {
             ReportDataProblem(listPath, nameLine,
                               "there is no global script \"" + key + "\"; it is left out");

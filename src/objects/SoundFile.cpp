@@ -45,7 +45,7 @@ void ReadSoundFile(GameObject& object, std::string_view rootRelativePath) {
         if (ContainsIgnoreCase(name, kGlobalSound) || ContainsIgnoreCase(soundFile, kGlobalSound)) {
             const bool byName = ContainsIgnoreCase(name, kGlobalSound);
             const std::string globalName = SF_remove(byName ? name : soundFile, kGlobalSound);
-            sound = Tables().g_cGlobalSoundStates.FindOrNull(globalName);
+            sound = FindGlobalSoundState(globalName);
             if (!sound) {
                 ReportDataProblem(path, nameLine,
                                   "no global sound is named \"" + globalName + "\"");

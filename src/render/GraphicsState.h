@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/InstalledState.h"
@@ -32,6 +33,11 @@ struct GraphicsState {
 
 inline GraphicsState& Graphics() {
     return InstalledState<GraphicsState>::Get();
+}
+
+// The first global picture of that name (any case), or none.
+inline std::shared_ptr<PictureReference> FindGlobalPicture(std::string_view name) {
+    return Graphics().g_cGlobalPictures.FindOrNull(name);
 }
 
 }  // namespace oppelby

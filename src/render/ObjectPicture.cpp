@@ -37,7 +37,7 @@ ObjectPicture LoadObjectPicture(std::string_view pictureName) {
     const bool keyed = UsesKeyedBackEnd();
     if (keyed && ContainsIgnoreCase(pictureName, kGlobalPicturePrefix)) {
         const std::string name = SF_remove(pictureName, kGlobalPicturePrefix);
-        std::shared_ptr<PictureReference> shared = Graphics().g_cGlobalPictures.FindOrNull(name);
+        std::shared_ptr<PictureReference> shared = FindGlobalPicture(name);
         if (!shared) {
             ReportWarning("No global picture is named " + name);
             return {nullptr, std::string(pictureName)};

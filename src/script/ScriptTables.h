@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/InstalledState.h"
 #include "core/KeyedList.h"
@@ -17,6 +18,11 @@ struct ScriptTables {
 
 inline ScriptTables& Scripts() {
     return InstalledState<ScriptTables>::Get();
+}
+
+// The global script of that name (any case), or none; nothing is reported.
+inline std::shared_ptr<ScriptState> FindGlobalScript(std::string_view name) {
+    return Scripts().g_cGlobalScripts.FindOrNull(name);
 }
 
 }  // namespace oppelby

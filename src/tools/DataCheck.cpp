@@ -113,7 +113,7 @@ private:
         Unit(kStampDataFile, [] { LoadPenTextures(kStampDataFile); });
         Unit(kGameObjectsFile,
              [this] { LoadGlobalObjects(kGameObjectsFile, m_ptrSurface, m_ptrTop, {}); });
-        Tables().g_ptrGlobalCanvas = Tables().g_cGlobalObjects.FindOrNull("GlobalCanvas");
+        Tables().g_ptrGlobalCanvas = FindGlobalObject("GlobalCanvas");
         Unit(kHotspotObjectsFile,
              [this] { LoadGlobalObjects(kHotspotObjectsFile, m_ptrSurface, m_ptrTop, {}); });
     }
@@ -126,7 +126,7 @@ private:
                     "no screen is named \"" + std::string(screen) + "\", which the game shows");
             }
         }
-        if (!Tables().g_cGlobalObjects.FindOrNull(kFirstPointer)) {
+        if (!FindGlobalObject(kFirstPointer)) {
             ReportDataProblem(DataPath(kGameObjectsFile), 0,
                               "no global object is named \"" + std::string(kFirstPointer) +
                                   "\", the pointer the game starts with");

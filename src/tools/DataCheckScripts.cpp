@@ -95,7 +95,7 @@ private:
         const bool namesState = EqualsIgnoreCase(verb, "runstate") ||
                                 EqualsIgnoreCase(verb, "changestate") ||
                                 EqualsIgnoreCase(verb, "processstate");
-        const GameObjectPtr doctor = Tables().g_cGlobalObjects.FindOrNull("doctor");
+        const GameObjectPtr doctor = FindGlobalObject("doctor");
         if (namesState && doctor && !state.empty() && !HoldsToken(state) &&
             !doctor->ObjStates().Contains(state)) {
             Report(m_line, Quoted(m_strMessage) + " names the state " + Quoted(state) +
@@ -154,7 +154,7 @@ private:
         }
         if (name.empty()) {
             Report(m_line, Quoted(m_strMessage) + " names no global object");
-        } else if (!Tables().g_cGlobalObjects.FindOrNull(name)) {
+        } else if (!FindGlobalObject(name)) {
             Report(m_line, Quoted(m_strMessage) + " asks for the global object " + Quoted(name) +
                                ", which the global object lists do not name");
         }

@@ -110,16 +110,16 @@ TEST_F(FixtureTitleTest, EveryScreenAndGlobalLoadsAndTurnsOnWithoutAReport) {
 
     for (const char* name : {"doctor", "handcursor", "medicalbookcursor", "stethoscopecursor",
                              "personcursor", "handtool", "medicalbooktool", "stethoscopetool"}) {
-        EXPECT_TRUE(Tables().g_cGlobalObjects.FindOrNull(name)) << name;
+        EXPECT_TRUE(FindGlobalObject(name)) << name;
     }
     EXPECT_EQ(Tables().g_cGlobalObjects.Count(), 9u);
     ASSERT_TRUE(Tables().g_ptrGlobalCanvas);
-    EXPECT_TRUE(Graphics().g_cGlobalPictures.FindOrNull("whitebutton"));
-    ASSERT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("elevatorhum"));
-    EXPECT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("elevatorhum")->DoWeLoop);
-    ASSERT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("fanfare"));
-    EXPECT_FALSE(Tables().g_cGlobalSoundStates.FindOrNull("fanfare")->DoWeLoop);
-    EXPECT_TRUE(Scripts().g_cGlobalScripts.FindOrNull("toolpick"));
+    EXPECT_TRUE(FindGlobalPicture("whitebutton"));
+    ASSERT_TRUE(FindGlobalSoundState("elevatorhum"));
+    EXPECT_TRUE(FindGlobalSoundState("elevatorhum")->DoWeLoop);
+    ASSERT_TRUE(FindGlobalSoundState("fanfare"));
+    EXPECT_FALSE(FindGlobalSoundState("fanfare")->DoWeLoop);
+    EXPECT_TRUE(FindGlobalScript("toolpick"));
     ASSERT_EQ(Graphics().g_aPenTextures.size(), 2u);
     EXPECT_FALSE(Graphics().g_aPenTextures[0]->m_bIsStamp);
     EXPECT_TRUE(Graphics().g_aPenTextures[1]->m_bIsStamp);

@@ -76,7 +76,7 @@ TEST_F(GameLogicMouseTest, CursorsFollowThePointerWithTheirOffsets) {
 
 TEST_F(GameLogicMouseTest, WithoutPersonalizationNoPersonCursorMoves) {
     Start();
-    const GameObjectPtr person = Tables().g_cGlobalObjects.FindOrNull("personcursor");
+    const GameObjectPtr person = FindGlobalObject("personcursor");
     m_ptrLayer->MapMouseCoords(200, 100);
     EXPECT_EQ(person->xpos(), 0);
 }

@@ -97,8 +97,8 @@ TEST_F(GlobalReferences, FillsEveryTableInOrderAndTicksTheProgress) {
     ASSERT_TRUE(Tables().g_ptrGlobalCanvas);
     EXPECT_EQ(Tables().g_ptrGlobalCanvas->ObjectName(), "GlobalCanvas");
     for (const char* name : {"GlobalCanvas", "doctor", "hotspot"}) {
-        ASSERT_TRUE(Tables().g_cGlobalObjects.FindOrNull(name)) << name;
-        EXPECT_EQ(Tables().g_cGlobalObjects.FindOrNull(name)->Parent(), m_ptrLayer) << name;
+        ASSERT_TRUE(FindGlobalObject(name)) << name;
+        EXPECT_EQ(FindGlobalObject(name)->Parent(), m_ptrLayer) << name;
     }
 }
 
@@ -119,11 +119,11 @@ TEST_F(GlobalReferences, ReportsDataErrorsWithFileAndLineAndGoesOn) {
         EXPECT_PRED2(Contains, log, report);
     }
     // The first of a duplicated name is kept; a sound without its file stays, silent.
-    EXPECT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("click")->DoWeLoop);
-    EXPECT_FALSE(Tables().g_cGlobalSoundStates.FindOrNull("ghost")->IsAvailable());
-    EXPECT_EQ(Graphics().g_cGlobalPictures.FindOrNull("sky")->m_ptrPictureDD->Width(), 7);
-    EXPECT_FALSE(Graphics().g_cGlobalPictures.FindOrNull("lost")->m_ptrPictureDD);
-    EXPECT_EQ(Tables().g_cGlobalObjects.FindOrNull("doctor")->ObjectName(), "doctor");
+    EXPECT_TRUE(FindGlobalSoundState("click")->DoWeLoop);
+    EXPECT_FALSE(FindGlobalSoundState("ghost")->IsAvailable());
+    EXPECT_EQ(FindGlobalPicture("sky")->m_ptrPictureDD->Width(), 7);
+    EXPECT_FALSE(FindGlobalPicture("lost")->m_ptrPictureDD);
+    EXPECT_EQ(FindGlobalObject("doctor")->ObjectName(), "doctor");
 }
 
 TEST_F(GlobalReferences, ReadsEachRecordOfTheTables) {
@@ -131,24 +131,24 @@ TEST_F(GlobalReferences, ReadsEachRecordOfTheTables) {
     LoadGlobalReferences(m_ptrDrawing, m_ptrLayer, nullptr);
 
     // Only "loop" in any case loops.
-    EXPECT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("click")->DoWeLoop);
-    EXPECT_FALSE(Tables().g_cGlobalSoundStates.FindOrNull("hum")->DoWeLoop);
-    EXPECT_FALSE(Tables().g_cGlobalSoundStates.FindOrNull("quiet")->DoWeLoop);
-    EXPECT_TRUE(Tables().g_cGlobalSoundStates.FindOrNull("click")->IsAvailable());
+    EXPECT_TRUE(FindGlobalSoundState("click")->DoWeLoop);
+    EXPECT_FALSE(FindGlobalSoundState("hum")->DoWeLoop);
+    EXPECT_FALSE(FindGlobalSoundState("quiet")->DoWeLoop);
+    EXPECT_TRUE(FindGlobalSoundState("click")->IsAvailable());
 
     // Sounds are loaded before objects, so an object can share a global sound.
-    GameObjectPtr doctor = Tables().g_cGlobalObjects.FindOrNull("DOCTOR");
+    GameObjectPtr doctor = FindGlobalObject("DOCTOR");
     ASSERT_TRUE(doctor);
     const std::shared_ptr<SoundState>* hello = doctor->SoundStates().Find("hello");
     ASSERT_TRUE(hello);
-    EXPECT_EQ(*hello, Tables().g_cGlobalSoundStates.FindOrNull("click"));
+    EXPECT_EQ(*hello, FindGlobalSoundState("click"));
 
-    std::shared_ptr<PictureReference> sky = Graphics().g_cGlobalPictures.FindOrNull("sky");
+    std::shared_ptr<PictureReference> sky = FindGlobalPicture("sky");
     EXPECT_EQ(sky->m_strObjectPicture, "\\Info\\GlobalReferences\\Pictures\\Sky.bmp");
     EXPECT_EQ(sky->m_ptrPictureDD->ColorKey(), Graphics().g_nColorKey);
 
     // A subscript is replaced by its file's lines; "subscript" in there is ordinary text.
-    std::shared_ptr<ScriptState> greet = Scripts().g_cGlobalScripts.FindOrNull("greet");
+    std::shared_ptr<ScriptState> greet = FindGlobalScript("greet");
     ASSERT_TRUE(greet);
     ScriptVariables variables;
     variables.Add("action", variable{"action", "string", "handmouseclick"});
@@ -221,7 +221,7 @@ TEST_F(GlobalReferences, MissingFilesLoadNothingAndOnlyTheTablesShowABox) {
 TEST_F(GlobalReferences, ReleaseEmptiesTheTablesAndReleasesTheObjects) {
     LayOutTitle();
     LoadGlobalReferences(m_ptrDrawing, m_ptrLayer, nullptr);
-    GameObjectPtr doctor = Tables().g_cGlobalObjects.FindOrNull("doctor");
+    GameObjectPtr doctor = FindGlobalObject("doctor");
     ReleaseGlobalReferences();
     EXPECT_TRUE(doctor->IsReleased());
     EXPECT_FALSE(Settings().g_bReleasing);
