@@ -12,8 +12,6 @@
 
 #include "core/ColorHex.h"
 
-struct SDL_Surface;
-
 namespace oppelby {
 
 // Xrgb8888 for the normal mode, Rgb565 for the 16-bit mode. An Xrgb8888
@@ -34,10 +32,8 @@ class Surface {
     struct PassKey {
         explicit PassKey() = default;
     };
-    struct SdlSurfaceDeleter {
-        void operator()(SDL_Surface* surface) const;
-    };
-    using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+    // The back-end's picture that owns the pixels; only the back-end sees inside.
+    struct BackEnd;
 
 public:
     static constexpr int kMaxSide = 16384;
@@ -51,13 +47,13 @@ public:
     static std::shared_ptr<Surface> Load(const std::filesystem::path& realPath, PixelFormat format,
                                          std::string* error = nullptr);
 
-    Surface(PassKey, SdlSurfacePtr surface, PixelFormat format);
+    Surface(PassKey, std::unique_ptr<BackEnd> backEnd, PixelFormat format);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
     PixelFormat Format() const { return m_format; }
 
     // Rgb565 keeps the top 5/6/5 bits; GetRgb widens them back by repeating
@@ -87,9 +83,9 @@ public:
     // 0 outside the surface; writes outside are ignored.
     std::uint32_t GetPixel(int x, int y) const;
     void SetPixel(int x, int y, std::uint32_t pixel);
-    std::uint8_t* Pixels();
-    const std::uint8_t* Pixels() const;
-    int Pitch() const;
+    std::uint8_t* Pixels() { return m_ptrPixels; }
+    const std::uint8_t* Pixels() const { return m_ptrPixels; }
+    int Pitch() const { return m_nPitch; }
     int BytesPerPixel() const { return m_format == PixelFormat::Xrgb8888 ? 4 : 2; }
 
     // Always a 24-bit bottom-up bitmap. Written beside the target and renamed
@@ -105,7 +101,13 @@ private:
     std::uint32_t PixelMask() const;
     std::size_t Offset(int x, int y) const;  // of an inside pixel, in bytes
 
-    SdlSurfacePtr m_ptrSurface;
+    std::unique_ptr<BackEnd> m_ptrBackEnd;
+    // Taken from the back-end once (its buffer never moves), so pixel loops
+    // and size checks do not go through it.
+    std::uint8_t* m_ptrPixels = nullptr;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nPitch = 0;
     PixelFormat m_format;
     std::optional<std::uint32_t> m_nColorKey;
 };

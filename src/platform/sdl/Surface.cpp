@@ -139,16 +139,26 @@ std::uint32_t XrgbToRgb565(std::uint32_t pixel) {
     return (pixel >> 8 & 0xF800) | (pixel >> 5 & 0x07E0) | (pixel >> 3 & 0x1F);
 }
 
+struct SdlSurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+
 }  // namespace
 
-void Surface::SdlSurfaceDeleter::operator()(SDL_Surface* surface) const {
-    SDL_FreeSurface(surface);
-}
+struct Surface::BackEnd {
+    SdlSurfacePtr surface;
+};
 
-Surface::Surface(PassKey, SdlSurfacePtr surface, PixelFormat format)
-    : m_ptrSurface(std::move(surface)), m_format(format) {
+Surface::Surface(PassKey, std::unique_ptr<BackEnd> backEnd, PixelFormat format)
+    : m_ptrBackEnd(std::move(backEnd)),
+      m_ptrPixels(static_cast<std::uint8_t*>(m_ptrBackEnd->surface->pixels)),
+      m_nWidth(m_ptrBackEnd->surface->w),
+      m_nHeight(m_ptrBackEnd->surface->h),
+      m_nPitch(m_ptrBackEnd->surface->pitch),
+      m_format(format) {
     // Blending would otherwise turn copies between surfaces into mixes.
-    SDL_SetSurfaceBlendMode(m_ptrSurface.get(), SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(m_ptrBackEnd->surface.get(), SDL_BLENDMODE_NONE);
 }
 
 Surface::~Surface() = default;
@@ -163,7 +173,8 @@ std::shared_ptr<Surface> Surface::Create(int width, int height, PixelFormat form
         return nullptr;
     }
     SDL_FillRect(raw.get(), nullptr, 0);
-    return std::make_shared<Surface>(PassKey{}, std::move(raw), format);
+    return std::make_shared<Surface>(PassKey{}, std::make_unique<BackEnd>(BackEnd{std::move(raw)}),
+                                     format);
 }
 
 std::shared_ptr<Surface> Surface::Load(const std::filesystem::path& realPath, PixelFormat format,
@@ -221,7 +232,8 @@ std::shared_ptr<Surface> Surface::Load(const std::filesystem::path& realPath, Pi
         SetError(error, std::string("cannot convert picture: ") + SDL_GetError());
         return nullptr;
     }
-    auto surface = std::make_shared<Surface>(PassKey{}, std::move(converted), format);
+    auto surface = std::make_shared<Surface>(
+        PassKey{}, std::make_unique<BackEnd>(BackEnd{std::move(converted)}), format);
     if (format == PixelFormat::Xrgb8888) {
         // Converters may fill the unused byte; clear it once so raw pixels match MapRgb.
         for (int y = 0; y < surface->Height(); ++y) {
@@ -232,26 +244,6 @@ std::shared_ptr<Surface> Surface::Load(const std::filesystem::path& realPath, Pi
     }
     surface->SetColorKey(surface->MapRgb(kTransparentColor));
     return surface;
-}
-
-int Surface::Width() const {
-    return m_ptrSurface->w;
-}
-
-int Surface::Height() const {
-    return m_ptrSurface->h;
-}
-
-int Surface::Pitch() const {
-    return m_ptrSurface->pitch;
-}
-
-std::uint8_t* Surface::Pixels() {
-    return static_cast<std::uint8_t*>(m_ptrSurface->pixels);
-}
-
-const std::uint8_t* Surface::Pixels() const {
-    return static_cast<const std::uint8_t*>(m_ptrSurface->pixels);
 }
 
 std::size_t Surface::Offset(int x, int y) const {
@@ -274,15 +266,15 @@ RgbColor Surface::GetRgb(std::uint32_t pixel) const {
 void Surface::SetColorKey(std::optional<std::uint32_t> pixel) {
     if (pixel) {
         m_nColorKey = *pixel & PixelMask();
-        SDL_SetColorKey(m_ptrSurface.get(), SDL_TRUE, *m_nColorKey);
+        SDL_SetColorKey(m_ptrBackEnd->surface.get(), SDL_TRUE, *m_nColorKey);
     } else {
         m_nColorKey.reset();
-        SDL_SetColorKey(m_ptrSurface.get(), SDL_FALSE, 0);
+        SDL_SetColorKey(m_ptrBackEnd->surface.get(), SDL_FALSE, 0);
     }
 }
 
 void Surface::Fill(std::uint32_t pixel) {
-    SDL_FillRect(m_ptrSurface.get(), nullptr, pixel & PixelMask());
+    SDL_FillRect(m_ptrBackEnd->surface.get(), nullptr, pixel & PixelMask());
 }
 
 void Surface::FillRect(const PixelRect& rect, std::uint32_t pixel) {
@@ -292,7 +284,7 @@ void Surface::FillRect(const PixelRect& rect, std::uint32_t pixel) {
         return;
     }
     SDL_Rect clipped{left, top, right - left, bottom - top};
-    SDL_FillRect(m_ptrSurface.get(), &clipped, pixel & PixelMask());
+    SDL_FillRect(m_ptrBackEnd->surface.get(), &clipped, pixel & PixelMask());
 }
 
 std::uint32_t Surface::GetPixel(int x, int y) const {
@@ -352,12 +344,12 @@ void Surface::Blit(const Surface& source, const PixelRect& sourceRect, int destX
                   static_cast<int>(height)};
     SDL_Rect to{static_cast<int>(toX), static_cast<int>(toY), static_cast<int>(width),
                 static_cast<int>(height)};
-    SDL_Surface* raw = source.m_ptrSurface.get();
+    SDL_Surface* raw = source.m_ptrBackEnd->surface.get();
     const bool suspendKey = source.m_nColorKey && !useSourceKey;
     if (suspendKey) {
         SDL_SetColorKey(raw, SDL_FALSE, 0);
     }
-    SDL_BlitSurface(raw, &from, m_ptrSurface.get(), &to);
+    SDL_BlitSurface(raw, &from, m_ptrBackEnd->surface.get(), &to);
     if (suspendKey) {
         SDL_SetColorKey(raw, SDL_TRUE, *source.m_nColorKey);
     }
