@@ -4,9 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
 
 #include "platform/Surface.h"
 
@@ -59,11 +56,5 @@ private:
 
     GameWindowEvents m_events;
 };
-
-// keyed: the scaled full-screen window with a renderer; otherwise the plain
-// 800 x 600 window drawn through its own surface. Nothing, with error set,
-// when SDL cannot make the window; the caller then falls back.
-std::unique_ptr<GameWindow> CreateSdlGameWindow(bool keyed, std::string* error,
-                                                std::string_view caption);
 
 }  // namespace oppelby

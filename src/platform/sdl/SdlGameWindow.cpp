@@ -57,11 +57,6 @@ void SdlGameWindow::Deleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-std::unique_ptr<GameWindow> CreateSdlGameWindow(bool keyed, std::string* error,
-                                                std::string_view caption) {
-    return SdlGameWindow::Create(keyed, caption, error);
-}
-
 std::unique_ptr<SdlGameWindow> SdlGameWindow::Create(bool keyed, std::string_view caption,
                                                      std::string* error) {
     auto window = std::make_unique<SdlGameWindow>(Token{});

@@ -24,7 +24,10 @@ class SdlGameWindow : public GameWindow {
     };
 
 public:
-    // Nothing, with error set, when the window (or, keyed, its renderer) cannot be made.
+    // keyed: the scaled full-screen window with a renderer; otherwise the plain
+    // 800 x 600 window drawn through its own surface. Nothing, with error set,
+    // when the window (or, keyed, its renderer) cannot be made; the caller then
+    // falls back.
     static std::unique_ptr<SdlGameWindow> Create(bool keyed, std::string_view caption,
                                                  std::string* error);
     ~SdlGameWindow() override;
