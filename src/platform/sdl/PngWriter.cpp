@@ -8,14 +8,10 @@
 #include <cstring>
 
 #include "platform/WholeFile.h"
+#include "platform/sdl/SdlSurfaces.h"
 
 namespace oppelby {
 namespace {
-
-struct SdlSurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 
 struct RwDeleter {
     void operator()(SDL_RWops* stream) const { SDL_FreeRW(stream); }
@@ -87,11 +83,7 @@ int BufferClose(SDL_RWops* /*stream*/) {
 }  // namespace
 
 bool SavePng(const Surface& frame, const std::filesystem::path& path, std::string* error) {
-    const std::uint32_t format =
-        frame.Format() == PixelFormat::Xrgb8888 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_RGB565;
-    SdlSurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(frame.Pixels()), frame.Width(), frame.Height(),
-        frame.BytesPerPixel() * 8, frame.Pitch(), format));
+    const SdlSurfacePtr source = BorrowPixels(frame);
     SdlSurfacePtr rgb(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0)
                              : nullptr);
     if (!rgb) {

@@ -5,17 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/sdl/SdlSurfaces.h"
+
 namespace oppelby {
 namespace {
-
-struct SdlSurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
-
-std::uint32_t SdlFormat(PixelFormat format) {
-    return format == PixelFormat::Xrgb8888 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_RGB565;
-}
 
 void SetError(std::string* error, std::string text) {
     if (error != nullptr) {
@@ -110,9 +103,7 @@ bool SdlGameWindow::Open(bool keyed, std::string_view caption, std::string* erro
 }
 
 void SdlGameWindow::Present(const Surface& frame) {
-    SdlSurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(frame.Pixels()), frame.Width(), frame.Height(),
-        frame.BytesPerPixel() * 8, frame.Pitch(), SdlFormat(frame.Format())));
+    const SdlSurfacePtr source = BorrowPixels(frame);
     if (!source) {
         return;
     }
@@ -125,7 +116,7 @@ void SdlGameWindow::Present(const Surface& frame) {
     }
     if (!m_ptrTexture || m_nTextureWidth != frame.Width() || m_nTextureHeight != frame.Height() ||
         m_textureFormat != frame.Format()) {
-        m_ptrTexture.reset(SDL_CreateTexture(m_ptrRenderer.get(), SdlFormat(frame.Format()),
+        m_ptrTexture.reset(SDL_CreateTexture(m_ptrRenderer.get(), SdlPixelFormat(frame.Format()),
                                              SDL_TEXTUREACCESS_STREAMING, frame.Width(),
                                              frame.Height()));
         m_nTextureWidth = frame.Width();

@@ -12,16 +12,13 @@
 
 #include "platform/PictureFileFormat.h"
 #include "platform/WholeFile.h"
+#include "platform/sdl/SdlSurfaces.h"
 
 namespace oppelby {
 namespace {
 
 // Anything bigger is not a picture this engine would ever show.
 constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
-
-std::uint32_t SdlFormat(PixelFormat format) {
-    return format == PixelFormat::Xrgb8888 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_RGB565;
-}
 
 std::uint32_t MaskOf(PixelFormat format) {
     return format == PixelFormat::Xrgb8888 ? 0x00FFFFFFu : 0xFFFFu;
@@ -139,11 +136,6 @@ std::uint32_t XrgbToRgb565(std::uint32_t pixel) {
     return (pixel >> 8 & 0xF800) | (pixel >> 5 & 0x07E0) | (pixel >> 3 & 0x1F);
 }
 
-struct SdlSurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
-
 }  // namespace
 
 struct Surface::BackEnd {
@@ -168,7 +160,8 @@ std::shared_ptr<Surface> Surface::Create(int width, int height, PixelFormat form
         return nullptr;
     }
     const int bits = format == PixelFormat::Xrgb8888 ? 32 : 16;
-    SdlSurfacePtr raw(SDL_CreateRGBSurfaceWithFormat(0, width, height, bits, SdlFormat(format)));
+    SdlSurfacePtr raw(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, bits, SdlPixelFormat(format)));
     if (!raw) {
         return nullptr;
     }
@@ -227,7 +220,7 @@ std::shared_ptr<Surface> Surface::Load(const std::filesystem::path& realPath, Pi
     }
     // A GIF's own transparent index is not the engine's key; keep its real colour.
     SDL_SetColorKey(decoded.get(), SDL_FALSE, 0);
-    SdlSurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SdlFormat(format), 0));
+    SdlSurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SdlPixelFormat(format), 0));
     if (!converted) {
         SetError(error, std::string("cannot convert picture: ") + SDL_GetError());
         return nullptr;
