@@ -50,7 +50,7 @@ public:
         std::vector<std::string> frames;
         for (int f = 1; f <= 4; ++f) {
             for (const std::string& line :
-                 {"f" + std::to_string(f), std::string("nothing"), std::string("stable"),
+                 {'f' + std::to_string(f), std::string("nothing"), std::string("stable"),
                   std::string("stable"), std::to_string((f - 1) * 32), std::string("0"),
                   std::string("32"), std::string("32"), std::string("-")}) {
                 frames.push_back(line);

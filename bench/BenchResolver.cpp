@@ -59,7 +59,7 @@ private:
             std::ofstream(folder / "ReadMe.TXT") << "x";
         }
         for (int i = 1; i <= 10; ++i) {
-            std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+            const std::string number = std::to_string(i / 10) + std::to_string(i % 10);
             std::ofstream(folder / (stem + "Obj" + number + ".txt")) << "x";
         }
     }

@@ -18,7 +18,7 @@ namespace {
 
 // The first line of a settings file, or empty when it is missing or empty.
 std::string FirstLine(std::string_view name) {
-    const std::string path = DataPath("\\" + std::string(name));
+    const std::string path = DataPath('\\' + std::string(name));
     if (!FileExists(path)) {
         return {};
     }
@@ -29,7 +29,7 @@ std::string FirstLine(std::string_view name) {
 
 void WriteSetting(std::string_view name, std::string_view value) {
     std::unique_ptr<TextStream> file =
-        OpenTextFile(DataPath("\\" + std::string(name)), TextFileMode::Write, true);
+        OpenTextFile(DataPath('\\' + std::string(name)), TextFileMode::Write, true);
     if (!file) {
         return;
     }
@@ -40,8 +40,8 @@ void WriteSetting(std::string_view name, std::string_view value) {
 }
 
 void ReportUnknownSetting(std::string_view name, std::string_view value, std::string_view used) {
-    ReportDataProblem(DataPath("\\" + std::string(name)), 1,
-                      "\"" + std::string(value) + "\" is not a setting it knows; " +
+    ReportDataProblem(DataPath('\\' + std::string(name)), 1,
+                      '"' + std::string(value) + "\" is not a setting it knows; " +
                           std::string(used) + " is used");
 }
 
@@ -116,7 +116,7 @@ void ResetGameData() {
     const std::string_view files[] = {kSavedProgressFile, "Helpsys.txt", "GameMode.txt",
                                       "DifficultyLevel.txt", "DialogMode2.txt"};
     for (std::string_view name : files) {
-        DeleteFileIfExists(DataPath("\\" + std::string(name)));
+        DeleteFileIfExists(DataPath('\\' + std::string(name)));
     }
     if (Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {
         BlankPaintedCanvases();

@@ -12,7 +12,7 @@ std::int16_t ReadDataNumber(std::string_view line, Rounding rounding, std::strin
     if (reading.problem != NumberProblem::None) {
         ReportDataProblem(
             file, lineNumber,
-            "\"" + std::string(line) + "\" is " + DescribeNumberProblem(reading.problem));
+            '"' + std::string(line) + "\" is " + DescribeNumberProblem(reading.problem));
     }
     return reading.value;
 }

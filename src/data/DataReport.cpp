@@ -43,7 +43,7 @@ void ReportDataProblem(std::string_view file, int line, std::string_view message
     }
     std::string text(file);
     if (line > 0) {
-        text += ":" + std::to_string(line);
+        text += ':' + std::to_string(line);
     }
     text += ": ";
     text += message;

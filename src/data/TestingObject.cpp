@@ -9,7 +9,7 @@ namespace oppelby {
 
 bool TestingObject::OpenEventFile(std::string_view eventId, std::string_view eventFile,
                                   std::int16_t severityThreshold) {
-    const std::string path = DataPath("\\" + std::string(eventFile));
+    const std::string path = DataPath('\\' + std::string(eventFile));
     // Emptied through a whole-file write, then appended to line by line, so the
     // lines of a run that crashes are kept.
     std::unique_ptr<TextStream> emptied = OpenTextFile(path, TextFileMode::Write, true);

@@ -288,7 +288,7 @@ void GameLogicLayer::RemoveCurrentTool() {
 }
 
 void GameLogicLayer::ResetGame() {
-    DeleteFileIfExists(DataPath("\\" + std::string(kSavedProgressFile)));
+    DeleteFileIfExists(DataPath('\\' + std::string(kSavedProgressFile)));
     m_bGameReset = true;
     if (Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {
         BlankPaintedCanvases();

@@ -68,7 +68,7 @@ FrameCoordinate StableOffset(std::string_view line, bool isXLine) {
 
 void ReportCoordinate(std::string_view file, int lineNumber, std::string_view line,
                       const FrameCoordinate& coordinate) {
-    std::string message = "\"" + std::string(line) + "\" is not a position the frame file knows (" +
+    std::string message = '"' + std::string(line) + "\" is not a position the frame file knows (" +
                           DescribeNumberProblem(coordinate.problem) + "); it is read as " +
                           std::to_string(coordinate.position);
     if (coordinate.frameSetSize != 0) {

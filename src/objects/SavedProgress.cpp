@@ -26,7 +26,7 @@ std::string ProgramFile(std::string_view fileName) {
     if (!fileName.empty() && (fileName.front() == '\\' || fileName.front() == '/')) {
         return DataPath(fileName);
     }
-    return DataPath("\\" + std::string(fileName));
+    return DataPath('\\' + std::string(fileName));
 }
 
 // The damaged file is kept beside the new game's, so a parent can send it in.

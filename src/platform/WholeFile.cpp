@@ -54,7 +54,7 @@ bool ReplaceWholeFile(const fs::path& path, std::string_view bytes, std::string*
     // A leading dot, the process and a count: no data file is named like this,
     // and neither two running copies of the engine nor two saves share one.
     static std::atomic<unsigned> s_nTemporaries{0};
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" +
+    const fs::path temporary = target.parent_path() / ('.' + target.filename().string() + ".tmp-" +
                                                        std::to_string(::getpid()) + "-" +
                                                        std::to_string(++s_nTemporaries));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -46,7 +46,7 @@ bool HoldsToken(std::string_view name) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return '"' + std::string(text) + '"';
 }
 
 void Report(const Command& line, const std::string& message) {

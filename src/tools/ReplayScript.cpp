@@ -43,7 +43,7 @@ std::string_view KeywordOf(ReplayCommandKind kind) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return '"' + std::string(text) + '"';
 }
 
 // A key the format can name as itself: one printable, non-blank byte that
@@ -300,7 +300,7 @@ std::optional<std::string> FormatReplayCommand(const ReplayCommand& command) {
             command.y >= GameWindow::kHeight) {
             return false;
         }
-        line += " " + std::to_string(command.x) + " " + std::to_string(command.y);
+        line += ' ' + std::to_string(command.x) + ' ' + std::to_string(command.y);
         return true;
     };
     switch (command.kind) {
@@ -309,7 +309,7 @@ std::optional<std::string> FormatReplayCommand(const ReplayCommand& command) {
                 static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
                 return std::nullopt;
             }
-            line += " " + std::to_string(command.waitMs);
+            line += ' ' + std::to_string(command.waitMs);
             break;
         case ReplayCommandKind::Move:
         case ReplayCommandKind::Up:

@@ -29,7 +29,7 @@ protected:
         auto box = MakeScreen("tools");
         box->AddChildObject(MakeChild("arrowleft", "button"));
         for (int tool = 0; tool < tools; ++tool) {
-            box->AddChildObject(MakeChild("t" + std::to_string(tool)));
+            box->AddChildObject(MakeChild('t' + std::to_string(tool)));
         }
         box->AddChildObject(MakeChild("arrowright", "button"));
         return box;

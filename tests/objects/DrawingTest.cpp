@@ -23,14 +23,14 @@ GameObjectPtr Sprite(std::int32_t screenX, std::int16_t xpos, bool isVirtual = f
     object->SetPictureSurface(sheet);
     object->SetPictureName("\\Info\\sheet.bmp");
     auto frame = std::make_shared<AnimationFrame>();
-    frame->Name = "f";
+    frame->Name = "frame";
     frame->ScreenX = screenX;
     frame->ScreenY = -1;  // at the object's own y
     frame->width = 40;
     frame->height = 10;
     frame->IsVirt = isVirtual;
-    object->Frames().Add("f", frame);
-    object->SetCurrentFrames({"f"});
+    object->Frames().Add("frame", frame);
+    object->SetCurrentFrames({"frame"});
     object->SetXpos(xpos);
     return object;
 }

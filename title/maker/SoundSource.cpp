@@ -35,7 +35,7 @@ std::optional<TuneNote> ReadNote(std::string_view word, std::string* problem) {
         name = word.substr(0, mark);
         const std::optional<double> factor = Number(word.substr(mark + 1));
         if (!factor || *factor <= 0.0 || *factor != std::floor(*factor) || *factor > 16.0) {
-            *problem = "\"" + std::string(word) + "\": after \"" + word[mark] +
+            *problem = '"' + std::string(word) + "\": after \"" + word[mark] +
                        "\" comes a whole number from 1 to 16";
             return std::nullopt;
         }
@@ -46,7 +46,7 @@ std::optional<TuneNote> ReadNote(std::string_view word, std::string* problem) {
     }
     const std::optional<double> frequency = NoteFrequency(name);
     if (!frequency) {
-        *problem = "\"" + std::string(word) +
+        *problem = '"' + std::string(word) +
                    "\" is not a note (C4, D#5, Bb3 ..., R for a rest, /2 or *2 after it)";
         return std::nullopt;
     }
