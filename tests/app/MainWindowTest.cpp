@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "data/ProcessSettings.h"
-#include "platform/PngWriter.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/DisplayAvailable.h"
+#include "support/RealDisplay.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
 namespace {
 
 using testing::DisplayAvailable;
+using testing::Letterboxed;
+using testing::ScreenSample;
 
 // The fixture title started on a real display: the window shows its intro
 // screen, scaled to the display as the full-screen back-end does.
@@ -32,38 +32,30 @@ TEST(MainWindowOnDisplay, ShowsTheIntroScreenOfTheTitle) {
     std::shared_ptr<SdlPlatform> platform = SdlPlatform::Create(&error);
     ASSERT_TRUE(platform) << error;
 
-    std::shared_ptr<Surface> shot;
+    std::vector<std::string> complaints;
     {
         GameSession session(platform, root.Path(), MakeMainWindowFactory(platform));
         Settings().g_strDifficulty = "Easy";
         Settings().g_nBitDepth = 32;
         ASSERT_TRUE(session.StartGame());
         EXPECT_TRUE(Settings().g_bUseDirectX);
-        auto* window = static_cast<SdlGameWindow*>(session.Window().get());
-        platform->SetTimer(600, [&](TimerId) {
-            shot = window->ReadBack();
-            platform->RequestQuit();
-        });
-        platform->Run();
+        // The intro's background in every corner of the game and its play
+        // button, scaled over the display between black bars.
+        const auto intro = [](const Surface& capture) {
+            const PixelRect display{0, 0, capture.Width(), capture.Height()};
+            std::vector<ScreenSample> samples = testing::LetterboxBars(display);
+            const RgbColor background{30, 90, 200};
+            for (const auto& [x, y] :
+                 {std::pair{4, 4}, std::pair{795, 4}, std::pair{4, 595}, std::pair{795, 595}}) {
+                samples.push_back(Letterboxed(x, y, background, display));
+            }
+            samples.push_back(Letterboxed(400, 450, {250, 210, 40}, display));
+            return testing::MismatchedSamples(capture, samples, 0);
+        };
+        complaints = testing::RunDisplaySteps(*platform, {{"window-intro", nullptr, intro}});
         session.ExitGame();
     }
-
-    ASSERT_TRUE(shot);
-    EXPECT_TRUE(SavePng(*shot, std::filesystem::path(MARROWICK_BUILD_DIR) / "window-intro.png"));
-    // A point of the background and one of the play button, scaled as shown.
-    const double scale = std::min(shot->Width() / 800.0, shot->Height() / 600.0);
-    const double left = (shot->Width() - 800.0 * scale) / 2;
-    const double top = (shot->Height() - 600.0 * scale) / 2;
-    const auto colorAt = [&](int x, int y) {
-        return shot->GetRgb(
-            shot->GetPixel(static_cast<int>(left + x * scale), static_cast<int>(top + y * scale)));
-    };
-    const RgbColor background = colorAt(60, 60);
-    EXPECT_EQ((std::array<int, 3>{background.red, background.green, background.blue}),
-              (std::array<int, 3>{30, 90, 200}));
-    const RgbColor button = colorAt(400, 450);
-    EXPECT_EQ((std::array<int, 3>{button.red, button.green, button.blue}),
-              (std::array<int, 3>{250, 210, 40}));
+    EXPECT_EQ(complaints, std::vector<std::string>{""});
 }
 
 }  // namespace

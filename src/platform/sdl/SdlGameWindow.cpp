@@ -29,15 +29,6 @@ int ClampY(int y) {
     return std::clamp(y, 0, GameWindow::kHeight - 1);
 }
 
-// SDL writes whatever it likes into the unused byte; our pixels keep it zero.
-void ClearUnusedByte(Surface& surface) {
-    for (int y = 0; y < surface.Height(); ++y) {
-        for (int x = 0; x < surface.Width(); ++x) {
-            surface.SetPixel(x, y, surface.GetPixel(x, y) & 0x00FFFFFFu);
-        }
-    }
-}
-
 }  // namespace
 
 void SdlGameWindow::Deleter::operator()(SDL_Window* window) const {
@@ -77,20 +68,24 @@ bool SdlGameWindow::Open(bool keyed, std::string_view caption, std::string* erro
     }
     m_bVideoStarted = true;
     const std::string title(caption);
-    std::uint32_t flags = SDL_WINDOW_BORDERLESS;
-    if (keyed) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    // Hidden until it has its final place, so it is never seen at the wrong size.
     m_ptrWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+                                       SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
     if (!m_ptrWindow) {
         SetError(error, std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
     if (keyed) {
+        // Before filling the display: making a renderer may make the window anew
+        // at the size and place it was created with.
         m_ptrRenderer.reset(SDL_CreateRenderer(m_ptrWindow.get(), -1, 0));
         if (!m_ptrRenderer || SDL_RenderSetLogicalSize(m_ptrRenderer.get(), kWidth, kHeight) != 0) {
             SetError(error, std::string("no renderer: ") + SDL_GetError());
+            return false;
+        }
+        if (!FillDisplay()) {
+            SetError(error, std::string("cannot fill the display: ") + SDL_GetError());
             return false;
         }
         m_bFullScreen = true;
@@ -98,8 +93,36 @@ bool SdlGameWindow::Open(bool keyed, std::string_view caption, std::string* erro
         SetError(error, std::string("no window surface: ") + SDL_GetError());
         return false;
     }
+    SDL_ShowWindow(m_ptrWindow.get());
+    if (keyed) {
+        // A GL renderer keeps the back buffer of the size it was made at until
+        // it presents once; black until the first frame, which then fills the display.
+        Redraw();
+    }
     SDL_StartTextInput();
     return true;
+}
+
+// Full screen on the desktop is only a request to the window manager. With
+// none (a kiosk session, a bare X server) the window would keep its size
+// while SDL, and so the renderer's letterboxing, took it for the display's;
+// the display would show a corner of the picture. So the window is first
+// moved and sized over the display itself.
+bool SdlGameWindow::FillDisplay() {
+    SDL_Window* window = m_ptrWindow.get();
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect bounds;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+        return false;
+    }
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    return SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+void SdlGameWindow::PlaceWindowed() {
+    SDL_SetWindowSize(m_ptrWindow.get(), kWidth, kHeight);
+    SDL_SetWindowPosition(m_ptrWindow.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlGameWindow::Present(const Surface& frame) {
@@ -108,9 +131,16 @@ void SdlGameWindow::Present(const Surface& frame) {
         return;
     }
     if (!IsKeyed()) {
-        SDL_Surface* target = SDL_GetWindowSurface(m_ptrWindow.get());
-        if (target != nullptr && SDL_BlitSurface(source.get(), nullptr, target, nullptr) == 0) {
-            SDL_UpdateWindowSurface(m_ptrWindow.get());
+        if (!m_ptrPlainFrame || m_ptrPlainFrame->w != frame.Width() ||
+            m_ptrPlainFrame->h != frame.Height() ||
+            m_ptrPlainFrame->format->format != SdlPixelFormat(frame.Format())) {
+            m_ptrPlainFrame.reset(SDL_CreateRGBSurfaceWithFormat(0, frame.Width(), frame.Height(),
+                                                                 frame.BytesPerPixel() * 8,
+                                                                 SdlPixelFormat(frame.Format())));
+        }
+        if (m_ptrPlainFrame &&
+            SDL_BlitSurface(source.get(), nullptr, m_ptrPlainFrame.get(), nullptr) == 0) {
+            DrawPlain();
         }
         return;
     }
@@ -125,6 +155,34 @@ void SdlGameWindow::Present(const Surface& frame) {
     }
     if (m_ptrTexture) {
         SDL_UpdateTexture(m_ptrTexture.get(), nullptr, frame.Pixels(), frame.Pitch());
+    }
+    Draw();
+    SDL_RenderPresent(m_ptrRenderer.get());
+}
+
+// The window is the frame's size unless something else sized it (a kiosk
+// window manager may stretch every window over the display): then the frame
+// sits unscaled in the middle of whatever size the window really has.
+void SdlGameWindow::DrawPlain() {
+    SDL_Surface* target = SDL_GetWindowSurface(m_ptrWindow.get());
+    if (target == nullptr || !m_ptrPlainFrame) {
+        return;
+    }
+    m_nFrameLeft = (target->w - m_ptrPlainFrame->w) / 2;
+    m_nFrameTop = (target->h - m_ptrPlainFrame->h) / 2;
+    if (target->w != m_ptrPlainFrame->w || target->h != m_ptrPlainFrame->h) {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    }
+    SDL_Rect at{m_nFrameLeft, m_nFrameTop, m_ptrPlainFrame->w, m_ptrPlainFrame->h};
+    if (SDL_BlitSurface(m_ptrPlainFrame.get(), nullptr, target, &at) == 0) {
+        SDL_UpdateWindowSurface(m_ptrWindow.get());
+    }
+}
+
+void SdlGameWindow::Redraw() {
+    if (!IsKeyed()) {
+        DrawPlain();
+        return;
     }
     Draw();
     SDL_RenderPresent(m_ptrRenderer.get());
@@ -147,59 +205,23 @@ void SdlGameWindow::ToggleFullScreen() {
     if (!IsKeyed()) {
         return;
     }
-    const bool wanted = !m_bFullScreen;
-    if (SDL_SetWindowFullscreen(m_ptrWindow.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
-        0) {
-        return;
+    if (m_bFullScreen) {
+        if (SDL_SetWindowFullscreen(m_ptrWindow.get(), 0) != 0) {
+            return;
+        }
+        m_bFullScreen = false;
+        PlaceWindowed();
+    } else {
+        m_bFullScreen = FillDisplay();
+        if (!m_bFullScreen) {
+            PlaceWindowed();
+        }
     }
-    m_bFullScreen = wanted;
-    if (!wanted) {
-        SDL_SetWindowSize(m_ptrWindow.get(), kWidth, kHeight);
-        SDL_SetWindowPosition(m_ptrWindow.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
-    if (m_ptrTexture) {
-        Draw();
-        SDL_RenderPresent(m_ptrRenderer.get());
-    }
+    Redraw();
 }
 
 bool SdlGameWindow::IsFullScreen() const {
     return m_bFullScreen;
-}
-
-std::shared_ptr<Surface> SdlGameWindow::ReadBack() {
-    int width = 0;
-    int height = 0;
-    if (IsKeyed()) {
-        if (!m_ptrTexture || SDL_GetRendererOutputSize(m_ptrRenderer.get(), &width, &height) != 0) {
-            return nullptr;
-        }
-        auto shown = Surface::Create(width, height, PixelFormat::Xrgb8888);
-        if (!shown) {
-            return nullptr;
-        }
-        // The back buffer is undefined after a present, so draw the frame again first.
-        Draw();
-        const SDL_Rect whole{0, 0, width, height};
-        if (SDL_RenderReadPixels(m_ptrRenderer.get(), &whole, SDL_PIXELFORMAT_XRGB8888,
-                                 shown->Pixels(), shown->Pitch()) != 0) {
-            return nullptr;
-        }
-        ClearUnusedByte(*shown);
-        return shown;
-    }
-    SDL_Surface* target = SDL_GetWindowSurface(m_ptrWindow.get());
-    if (target == nullptr) {
-        return nullptr;
-    }
-    auto shown = Surface::Create(target->w, target->h, PixelFormat::Xrgb8888);
-    if (!shown || SDL_ConvertPixels(target->w, target->h, target->format->format, target->pixels,
-                                    target->pitch, SDL_PIXELFORMAT_XRGB8888, shown->Pixels(),
-                                    shown->Pitch()) != 0) {
-        return nullptr;
-    }
-    ClearUnusedByte(*shown);
-    return shown;
 }
 
 bool SdlGameWindow::OwnsWindowEvent(unsigned windowId) const {
@@ -210,21 +232,25 @@ void SdlGameWindow::HandleEvent(const SDL_Event& event) {
     const bool closeJustSent = m_bCloseJustSent;
     m_bCloseJustSent = false;
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             // A press on the letterbox bars is outside the game.
-            if (OwnsWindowEvent(event.button.windowID) &&
-                InsideGameArea(event.button.x, event.button.y)) {
-                DeliverMousePress(event.button.x, event.button.y);
+            const int x = event.button.x - m_nFrameLeft;
+            const int y = event.button.y - m_nFrameTop;
+            if (OwnsWindowEvent(event.button.windowID) && InsideGameArea(x, y)) {
+                DeliverMousePress(x, y);
             }
             break;
+        }
         case SDL_MOUSEMOTION:
             if (OwnsWindowEvent(event.motion.windowID)) {
-                DeliverMouseMove(ClampX(event.motion.x), ClampY(event.motion.y));
+                DeliverMouseMove(ClampX(event.motion.x - m_nFrameLeft),
+                                 ClampY(event.motion.y - m_nFrameTop));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (OwnsWindowEvent(event.button.windowID)) {
-                DeliverMouseRelease(ClampX(event.button.x), ClampY(event.button.y));
+                DeliverMouseRelease(ClampX(event.button.x - m_nFrameLeft),
+                                    ClampY(event.button.y - m_nFrameTop));
             }
             break;
         case SDL_KEYDOWN:
@@ -248,13 +274,10 @@ void SdlGameWindow::HandleEvent(const SDL_Event& event) {
             } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 m_bCloseJustSent = true;
                 DeliverCloseRequested();
-            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                if (IsKeyed() && m_ptrTexture) {
-                    Draw();
-                    SDL_RenderPresent(m_ptrRenderer.get());
-                } else if (!IsKeyed()) {
-                    SDL_UpdateWindowSurface(m_ptrWindow.get());
-                }
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // The renderer has already fitted its letterboxing to the new size.
+                Redraw();
             }
             break;
         case SDL_QUIT:

@@ -1,6 +1,7 @@
 // The game window on a real desktop. The keyed back-end scales the frame to
 // the display through a renderer (F11 and Alt+Enter switch to a window and
 // back); the plain back-end copies it unscaled onto the window's own surface.
+// Both fit the frame to the size the window really has, whoever gave it.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "platform/GameWindow.h"
+#include "platform/sdl/SdlSurfaces.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,17 +44,19 @@ public:
     bool IsKeyed() const { return m_ptrRenderer != nullptr; }
     // The main loop passes every SDL event here; events of other windows are ignored.
     void HandleEvent(const SDL_Event& event);
-    // What the window shows now, in its own pixels (scaled when keyed), or
-    // nothing when nothing was presented or the pixels cannot be read.
-    std::shared_ptr<Surface> ReadBack();
 
     struct Token {};
     explicit SdlGameWindow(Token);
 
 private:
     bool Open(bool keyed, std::string_view caption, std::string* error);
+    bool FillDisplay();
+    void PlaceWindowed();
     bool OwnsWindowEvent(unsigned windowId) const;
+    // Shows the last frame again, fitted to the window's present size.
+    void Redraw();
     void Draw();
+    void DrawPlain();
     void PressKey(const SDL_Event& event);
     void TypeText(const char* text);
 
@@ -66,6 +70,11 @@ private:
     int m_nTextureWidth = 0;
     int m_nTextureHeight = 0;
     PixelFormat m_textureFormat = PixelFormat::Xrgb8888;
+    // The plain back-end's copy of the last frame, and where it sits in the
+    // window; the renderer keeps its own in the texture and maps the mouse itself.
+    SdlSurfacePtr m_ptrPlainFrame;
+    int m_nFrameLeft = 0;
+    int m_nFrameTop = 0;
 };
 
 }  // namespace oppelby
