@@ -63,6 +63,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             options.checkData = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (std::optional<std::string>* path = PathOption(options, argument)) {
             if (!hasValue) {
                 return {std::nullopt, argument + " needs a value"};
@@ -93,8 +95,11 @@ std::string UsageText(const std::string& programName) {
     return "Usage: " + programName +
            " [--root DIR] [--headless] [--seed N] [--trace FILE]\n"
            "       [--replay FILE | --record FILE | --walk --out DIR | --check-data]\n"
-           "  --root DIR     play the title whose data lies in DIR (default: the program's "
-           "folder)\n"
+           "       " +
+           programName +
+           " --help | --version\n"
+           "  --root DIR     play the title whose data lies in DIR (default: the program's\n"
+           "                 folder, or the installed title's data)\n"
            "  --headless     run without a display or sound device, on a virtual clock\n"
            "  --seed N       use a fixed random seed\n"
            "  --trace FILE   write what happens (messages, screens, sounds, boxes) to FILE\n"
@@ -102,7 +107,13 @@ std::string UsageText(const std::string& programName) {
            "  --record FILE  write the play as an input script to FILE\n"
            "  --walk         draw every screen and save it as a picture in --out DIR\n"
            "  --check-data   read the whole title without playing it and list what is wrong\n"
-           "                 with its data as file:line: message (exit status 1 when any)\n";
+           "                 with its data as file:line: message (exit status 1 when any)\n"
+           "  --help         print this and end\n"
+           "  --version      print the version and end\n";
+}
+
+std::string VersionText(const std::string& programName) {
+    return programName + " " + MARROWICK_VERSION + "\n";
 }
 
 }  // namespace oppelby

@@ -4,6 +4,7 @@
 //   --seed N     a fixed random seed
 //   --trace FILE, --replay FILE, --record FILE, --walk --out DIR: the tooling
 //   --check-data  report what is wrong with the title's data, and end
+//   --help, --version
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct CommandLine {
     bool checkData = false;
     std::optional<std::string> out;
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineParse {
@@ -33,5 +35,7 @@ struct CommandLineParse {
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText(const std::string& programName);
+// "marrowick 0.1": the program's name and version.
+std::string VersionText(const std::string& programName);
 
 }  // namespace oppelby

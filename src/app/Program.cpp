@@ -26,13 +26,22 @@
 namespace oppelby {
 namespace {
 
-std::filesystem::path ProgramFolder(const std::string& programPath) {
+// The program's own folder when the title lies beside it (the portable
+// folder); else the title's data where the install put it.
+std::filesystem::path DefaultDataRoot(const std::string& programPath) {
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
         executable = std::filesystem::absolute(programPath, error);
     }
-    return executable.parent_path();
+    const std::filesystem::path folder = executable.parent_path();
+    const std::filesystem::path installed =
+        (folder / MARROWICK_INSTALLED_DATA_FROM_PROGRAM).lexically_normal();
+    if (!std::filesystem::is_directory(folder / "Info", error) &&
+        std::filesystem::is_directory(installed / "Info", error)) {
+        return installed;
+    }
+    return folder;
 }
 
 std::shared_ptr<Platform> MakePlatform(bool headless) {
@@ -168,10 +177,14 @@ int RunProgram(const std::string& programPath, const std::vector<std::string>& a
         std::printf("%s", UsageText(programName).c_str());
         return 0;
     }
+    if (options.version) {
+        std::printf("%s", VersionText(programName).c_str());
+        return 0;
+    }
 
     std::error_code error;
-    std::filesystem::path root =
-        options.root ? std::filesystem::absolute(*options.root, error) : ProgramFolder(programPath);
+    std::filesystem::path root = options.root ? std::filesystem::absolute(*options.root, error)
+                                              : DefaultDataRoot(programPath);
     if (error || !std::filesystem::is_directory(root, error)) {
         std::fprintf(stderr, "%s: the data folder %s does not exist\n", programName.c_str(),
                      root.string().c_str());

@@ -1,13 +1,17 @@
 #include "data/DataFiles.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "core/StringFunctions.h"
+#include "core/TextCompare.h"
 #include "data/DataReport.h"
 #include "data/DataState.h"
 #include "data/ProcessSettings.h"
+#include "data/UserFolder.h"
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 
 namespace oppelby {
 namespace {
@@ -23,12 +27,26 @@ bool IsSeparator(char c) {
 }  // namespace
 
 void SetDataRoot(const std::filesystem::path& folder) {
+    std::filesystem::path userFolder;
+    if (DataRootIsShared(folder)) {
+        userFolder = PlayerFolder();
+        if (userFolder.empty()) {
+            ReportWarning(
+                "No folder is known for the player's files (neither XDG_DATA_HOME nor "
+                "HOME is set); nothing the game writes can be kept");
+        }
+    }
+    SetDataRoot(folder, userFolder);
+}
+
+void SetDataRoot(const std::filesystem::path& folder, const std::filesystem::path& userFolder) {
     std::string root = folder.lexically_normal().string();
     while (root.size() > 1 && IsSeparator(root.back())) {
         root.pop_back();
     }
     Settings().g_strAppPath = root;
     Resolver() = std::make_unique<FileResolver>(std::filesystem::path(root));
+    Resolver()->SetUserFolder(userFolder);
 }
 
 FileResolver& DataFileResolver() {
@@ -61,8 +79,21 @@ Resolution ResolveDataPath(std::string_view path, FileAccess access) {
     Resolution resolution = resolver.Resolve(relative, access);
     if (resolution.problem == ResolveProblem::OutsideRoot) {
         ReportWarning("Refused the path " + std::string(path) + ": it leaves the data folder");
+    } else if (resolution.problem == ResolveProblem::Unwritable) {
+        // One report for the folder, however many files it fails.
+        ReportWarning("The player's files cannot be saved in " + resolver.UserFolder().string() +
+                      " (" + resolution.failure + "); the game plays on without keeping them");
     }
     return resolution;
+}
+
+std::string ShownDataPath(std::string_view path) {
+    const std::string& root = Settings().g_strAppPath;
+    if (!Resolver() || Resolver()->UserFolder().empty() || !path.starts_with(root)) {
+        return std::string(path);
+    }
+    const Resolution resolution = Resolver()->Resolve(path.substr(root.size()), FileAccess::Read);
+    return resolution.inUserFolder ? resolution.path.string() : std::string(path);
 }
 
 bool FileExists(std::string_view path) {
@@ -75,6 +106,11 @@ void DeleteFileIfExists(std::string_view path) {
     Resolution resolution = ResolveDataPath(path, FileAccess::Read);
     std::error_code error;
     if (!resolution.Ok() || !std::filesystem::is_regular_file(resolution.path, error)) {
+        return;
+    }
+    if (!resolution.inUserFolder && !DataFileResolver().UserFolder().empty()) {
+        ReportWarning("Could not delete " + resolution.path.string() +
+                      ": it belongs to the installed game, which is never changed");
         return;
     }
     if (std::filesystem::remove(resolution.path, error)) {
@@ -96,18 +132,33 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
     if (existing.problem == ResolveProblem::OutsideRoot) {
         return nullptr;
     }
-    Resolution target = exists ? existing : ResolveDataPath(path, FileAccess::Write);
+    // A file of a shared data folder is read where it lies; what is written
+    // goes to the player's folder.
+    const bool writesHere = !DataFileResolver().UserFolder().empty() && !existing.inUserFolder &&
+                            (mode != TextFileMode::Read || !exists);
+    Resolution target = exists && !writesHere ? existing : ResolveDataPath(path, FileAccess::Write);
     if (!target.Ok()) {
-        ReportWarning("Could not create " + std::string(path) + ": its folder does not exist");
+        if (target.problem != ResolveProblem::Unwritable) {
+            ReportWarning("Could not create " + std::string(path) + ": its folder does not exist");
+        }
         return nullptr;
     }
+    const bool targetExists = std::filesystem::is_regular_file(target.path, error);
     std::string failure;
+    if (exists && writesHere && mode == TextFileMode::Append && !targetExists) {
+        // Appending starts from the installed file's lines.
+        const std::optional<std::string> bytes = ReadWholeFile(existing.path, &failure);
+        if (!bytes || !ReplaceWholeFile(target.path, *bytes, &failure)) {
+            ReportWarning("Could not open " + std::string(path) + ": " + failure);
+            return nullptr;
+        }
+    }
     std::unique_ptr<TextStream> stream = TextStream::Open(target.path, mode, create, &failure);
     if (!stream) {
         ReportWarning("Could not open " + std::string(path) + ": " + failure);
         return nullptr;
     }
-    if (!exists) {
+    if (!targetExists) {
         DataFileResolver().NoteCreated(target.path);
     }
     return stream;
@@ -120,11 +171,28 @@ std::vector<std::string> ListDataFolder(std::string_view folderPath) {
     if (!folder.Ok() || !std::filesystem::is_directory(folder.path, error)) {
         return names;
     }
-    for (std::filesystem::directory_iterator entry(folder.path, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (entry->is_regular_file(error)) {
-            names.push_back(entry->path().filename().string());
+    std::vector<std::filesystem::path> folders = {folder.path};
+    if (folder.inUserFolder) {
+        // The player's copies lie over the installed files of the same folder.
+        const std::string& root = Settings().g_strAppPath;
+        Resolution shared = DataFileResolver().ResolveInDataRoot(folderPath.substr(root.size()));
+        if (shared.Ok()) {
+            folders.push_back(shared.path);
         }
+    }
+    for (const std::filesystem::path& real : folders) {
+        const auto above = static_cast<std::ptrdiff_t>(names.size());
+        for (std::filesystem::directory_iterator entry(real, error), end; !error && entry != end;
+             entry.increment(error)) {
+            std::string name = entry->path().filename().string();
+            const bool listed =
+                std::any_of(names.begin(), names.begin() + above,
+                            [&name](const auto& known) { return EqualsIgnoreCase(known, name); });
+            if (!listed && entry->is_regular_file(error)) {
+                names.push_back(std::move(name));
+            }
+        }
+        error.clear();
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -14,8 +14,12 @@
 
 namespace oppelby {
 
-// Sets g_strAppPath and points the resolver at the folder.
+// Sets g_strAppPath and points the resolver at the folder. The files the game
+// writes go to the player's own folder when the data folder is shared
+// (data/UserFolder.h), else into the data folder itself.
 void SetDataRoot(const std::filesystem::path& folder);
+// The same with the player's folder given; empty keeps every file in the data folder.
+void SetDataRoot(const std::filesystem::path& folder, const std::filesystem::path& userFolder);
 FileResolver& DataFileResolver();
 
 // The real path of a data path. A path outside the data root is refused and
@@ -23,6 +27,9 @@ FileResolver& DataFileResolver();
 Resolution ResolveDataPath(std::string_view path, FileAccess access);
 // g_strAppPath followed by a root-relative path.
 std::string DataPath(std::string_view rootRelative);
+// A data path as a report names it: the real file when it is the player's own
+// copy, since the data path would name the installed one.
+std::string ShownDataPath(std::string_view path);
 
 bool FileExists(std::string_view path);
 void DeleteFileIfExists(std::string_view path);

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "data/DataFiles.h"
 #include "data/DataState.h"
 #include "data/TestingObject.h"
 
@@ -41,7 +42,7 @@ void ReportDataProblem(std::string_view file, int line, std::string_view message
         Sink()(file, line, message);
         return;
     }
-    std::string text(file);
+    std::string text = ShownDataPath(file);
     if (line > 0) {
         text += ':' + std::to_string(line);
     }

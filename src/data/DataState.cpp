@@ -7,8 +7,10 @@ ProcessSettings& Settings() {
 }
 
 void OpenEventLog() {
-    DataLayer().g_ptrEventLog = std::make_shared<TestingObject>();
-    DataLayer().g_ptrEventLog->Initialize("general", "general.txt", kWarningSeverity);
+    auto log = std::make_shared<TestingObject>();
+    // A log that cannot be written leaves the warnings on the terminal.
+    DataLayer().g_ptrEventLog =
+        log->Initialize("general", "general.txt", kWarningSeverity) ? log : nullptr;
 }
 
 }  // namespace oppelby

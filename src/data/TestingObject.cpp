@@ -28,9 +28,9 @@ bool TestingObject::OpenEventFile(std::string_view eventId, std::string_view eve
     return true;
 }
 
-void TestingObject::Initialize(std::string_view eventId, std::string_view eventFile,
+bool TestingObject::Initialize(std::string_view eventId, std::string_view eventFile,
                                std::int16_t severityThreshold) {
-    OpenEventFile(eventId, eventFile, severityThreshold);
+    return OpenEventFile(eventId, eventFile, severityThreshold);
 }
 
 void TestingObject::RegisterNewEventFile(std::string_view eventId, std::string_view eventFile,

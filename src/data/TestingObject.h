@@ -18,8 +18,8 @@ inline constexpr const char* kGeneralEventClass = "General";
 class TestingObject {
 public:
     // Creates or empties eventFile (a name in the program folder) and registers it
-    // with its threshold under eventId. Writes nothing.
-    void Initialize(std::string_view eventId, std::string_view eventFile,
+    // with its threshold under eventId. Writes nothing. False when the file cannot be made.
+    bool Initialize(std::string_view eventId, std::string_view eventFile,
                     std::int16_t severityThreshold);
     // The same for a further class; its first line is "Initializing the Event Log".
     void RegisterNewEventFile(std::string_view eventId, std::string_view eventFile,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <system_error>
 
 #include "core/TextCompare.h"
@@ -25,13 +26,10 @@ fs::path Tidy(const fs::path& path) {
     return tidy;
 }
 
-}  // namespace
-
-FileResolver::FileResolver(fs::path root) : m_root(Tidy(root)) {}
-
-Resolution FileResolver::Resolve(std::string_view relative, FileAccess access) {
-    // ".." is settled on the text alone, before any component is looked up, so
-    // a path cannot reach outside through a folder that happens to be missing.
+// The components of a root-relative path. ".." is settled on the text alone,
+// before any component is looked up, so a path cannot reach outside through a
+// folder that happens to be missing; nothing when it would climb above the top.
+std::optional<std::vector<std::string_view>> SplitRelative(std::string_view relative) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (start <= relative.size()) {
@@ -46,15 +44,53 @@ Resolution FileResolver::Resolve(std::string_view relative, FileAccess access) {
         }
         if (part == "..") {
             if (parts.empty()) {
-                return {{}, ResolveProblem::OutsideRoot};
+                return std::nullopt;
             }
             parts.pop_back();
             continue;
         }
         parts.push_back(part);
     }
+    return parts;
+}
 
-    fs::path real = m_root;
+}  // namespace
+
+FileResolver::FileResolver(fs::path root) : m_root(Tidy(root)) {}
+
+void FileResolver::SetUserFolder(fs::path folder) {
+    m_userFolder = folder.empty() ? fs::path() : Tidy(folder);
+}
+
+Resolution FileResolver::Resolve(std::string_view relative, FileAccess access) {
+    const std::optional<Parts> parts = SplitRelative(relative);
+    if (!parts) {
+        return {{}, ResolveProblem::OutsideRoot};
+    }
+    if (m_userFolder.empty()) {
+        return ResolveUnder(m_root, *parts, access);
+    }
+    if (access == FileAccess::Write) {
+        return ResolveForUser(*parts);
+    }
+    Resolution mine = ResolveUnder(m_userFolder, *parts, FileAccess::Read);
+    if (mine.Ok()) {
+        mine.inUserFolder = true;
+        return mine;
+    }
+    return ResolveUnder(m_root, *parts, FileAccess::Read);
+}
+
+Resolution FileResolver::ResolveInDataRoot(std::string_view relative) {
+    const std::optional<Parts> parts = SplitRelative(relative);
+    if (!parts) {
+        return {{}, ResolveProblem::OutsideRoot};
+    }
+    return ResolveUnder(m_root, *parts, FileAccess::Read);
+}
+
+Resolution FileResolver::ResolveUnder(const fs::path& top, const Parts& parts, FileAccess access) {
+    fs::path real = top;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::optional<std::string> entry = FindEntry(real, parts[i]);
         if (entry) {
@@ -70,6 +106,51 @@ Resolution FileResolver::Resolve(std::string_view relative, FileAccess access) {
         real /= parts[i];
     }
     return {real, ResolveProblem::None};
+}
+
+// A write in the user folder: an existing copy there is written again; else
+// the new file takes the data root's spelling, so the user folder is laid out
+// like the data root, and its folders are made as the data root has them.
+Resolution FileResolver::ResolveForUser(const Parts& parts) {
+    std::error_code error;
+    if (!fs::is_directory(m_userFolder, error)) {
+        fs::create_directories(m_userFolder, error);
+        if (error) {
+            return {{},
+                    ResolveProblem::Unwritable,
+                    false,
+                    m_userFolder.string() + ": " + error.message()};
+        }
+        // Only the player reads what the game keeps for them.
+        fs::permissions(m_userFolder, fs::perms::owner_all, error);
+        Invalidate();
+    }
+    fs::path mine = m_userFolder;
+    std::optional<fs::path> shared = m_root;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::optional<std::string> sharedName;
+        if (shared) {
+            sharedName = FindEntry(*shared, parts[i]);
+            shared = sharedName ? std::optional<fs::path>(*shared / *sharedName) : std::nullopt;
+        }
+        if (std::optional<std::string> entry = FindEntry(mine, parts[i])) {
+            mine /= *entry;
+            continue;
+        }
+        if (i + 1 == parts.size()) {
+            mine /= sharedName ? *sharedName : std::string(parts[i]);
+            break;
+        }
+        if (!shared || !fs::is_directory(*shared, error)) {
+            return {{}, ResolveProblem::Missing};
+        }
+        mine /= *sharedName;
+        if (!fs::create_directory(mine, error) && error) {
+            return {{}, ResolveProblem::Unwritable, false, mine.string() + ": " + error.message()};
+        }
+        NoteCreated(mine);
+    }
+    return {mine, ResolveProblem::None, true};
 }
 
 void FileResolver::NoteCreated(const fs::path& realPath) {

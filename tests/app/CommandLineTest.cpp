@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDataRoot.h"
@@ -82,6 +85,51 @@ TEST(Program, TheScreenWalkSavesEveryScreenAndLeavesTheProgress) {
     }
     EXPECT_FALSE(std::filesystem::exists(root.Path() / "shots" / "tools.png"));
     EXPECT_EQ(root.ReadFile("userdata.txt"), "begin\r\nend\r\n");
+}
+
+// The program's output and exit status for a command line.
+std::pair<std::string, int> RunForOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return {"", -1};
+    }
+    std::array<char, 256> chunk{};
+    while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), pipe) != nullptr) {
+        output += chunk.data();
+    }
+    const int status = ::pclose(pipe);
+    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(Program, HelpAndVersionPrintAndEndWithStatusZero) {
+    const auto [help, helpStatus] = RunForOutput(std::string(MARROWICK_EXECUTABLE) + " --help");
+    EXPECT_EQ(helpStatus, 0);
+    EXPECT_THAT(help, ::testing::StartsWith("Usage: marrowick [--root DIR]"));
+    EXPECT_THAT(help, ::testing::HasSubstr("--version"));
+    const auto [version, versionStatus] =
+        RunForOutput(std::string(MARROWICK_EXECUTABLE) + " --version");
+    EXPECT_EQ(versionStatus, 0);
+    EXPECT_THAT(version, ::testing::MatchesRegex("marrowick [0-9]+\\.[0-9]+\n"));
+}
+
+TEST(Program, AnInstalledProgramPlaysTheInstalledTitleAndWritesInThePlayersFolder) {
+    testing::TempDataRoot machine;
+    const std::filesystem::path program = machine.Path() / "usr" / "bin" / "marrowick";
+    const std::filesystem::path data = machine.Path() / "usr" / "share" / "marrowick";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::create_directories(data);
+    std::filesystem::copy_file(MARROWICK_EXECUTABLE, program);
+    std::filesystem::copy(std::filesystem::path(MARROWICK_FIXTURES_DIR) / "title", data,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path home = machine.Path() / "home";
+    const auto [output, status] = RunForOutput("env -u XDG_DATA_HOME HOME=" + home.string() + " " +
+                                               program.string() + " --headless --seed 1");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(machine.ReadFile("home/.local/share/marrowick/GameRunning.txt"), "Off\r\n");
+    EXPECT_EQ(machine.ReadFile("home/.local/share/marrowick/general.txt"), "");
+    EXPECT_EQ(machine.ReadFile("usr/share/marrowick/GameRunning.txt"), "<missing>");
+    EXPECT_EQ(machine.ReadFile("usr/bin/GameRunning.txt"), "<missing>");
 }
 
 TEST(Program, AWrongCommandLineEndsWithStatusTwo) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,73 @@ TEST_F(FileResolverTest, RootGivenWithATrailingSeparatorMeetsTheEnginesPaths) {
     SetBack("");
     resolver.NoteCreated(made);
     EXPECT_EQ(resolver.Resolve("made.txt", FileAccess::Read).path, made);
+}
+
+// An installed game: the data root is shared, the player's own folder lies over it.
+class UserFolderResolverTest : public FileResolverTest {
+protected:
+    UserFolderResolverTest() { m_resolver.SetUserFolder(Mine()); }
+
+    fs::path Mine(const std::string& relative = "") const {
+        return relative.empty() ? m_user.Path() / "marrowick"
+                                : m_user.Path() / "marrowick" / relative;
+    }
+
+    testing::TempDataRoot m_user;
+};
+
+TEST_F(UserFolderResolverTest, ReadsLookInTheUserFolderFirstAndWritesGoThereLaidOutLikeTheRoot) {
+    // Before anything is written the user folder does not exist, and every read
+    // finds the data root's file.
+    EXPECT_EQ(m_resolver.Resolve("info\\hall\\hallobj.txt", FileAccess::Read).path,
+              Real("Info/Hall/HallObj.txt"));
+    EXPECT_FALSE(m_resolver.Resolve("info\\hall\\hallobj.txt", FileAccess::Read).inUserFolder);
+
+    const std::vector<Case> writes = {
+        // The root's spelling, folders made as the root has them.
+        {"\\INFO\\hall\\hallobj.txt", "Info/Hall/HallObj.txt"},
+        {"\\info\\hall\\Painted.bmp", "Info/Hall/Painted.bmp"},
+        {"\\userdata.txt", "UserData.txt"},
+        {"\\GameMode.txt", "GameMode.txt"},
+    };
+    for (const Case& c : writes) {
+        const Resolution found = m_resolver.Resolve(c.relative, FileAccess::Write);
+        ASSERT_TRUE(found.Ok()) << c.relative;
+        EXPECT_TRUE(found.inUserFolder) << c.relative;
+        EXPECT_EQ(found.path, Mine(c.expected)) << c.relative;
+    }
+    EXPECT_TRUE(fs::is_directory(Mine("Info/Hall")));
+    EXPECT_EQ(fs::status(Mine()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(Real("GameMode.txt")));
+
+    // Once the player has a copy, it is the one read, and written again in its own case.
+    fs::create_directories(Mine("Saves"));
+    const fs::path copy = Mine("Saves/save.txt");
+    std::ofstream(copy) << "mine";
+    m_resolver.NoteCreated(copy);
+    for (const char* spelling : {"saves\\SAVE.TXT", "Saves\\save.txt"}) {
+        for (FileAccess access : {FileAccess::Read, FileAccess::Write}) {
+            const Resolution found = m_resolver.Resolve(spelling, access);
+            EXPECT_EQ(found.path, copy) << spelling;
+            EXPECT_TRUE(found.inUserFolder) << spelling;
+        }
+    }
+    EXPECT_EQ(m_resolver.ResolveInDataRoot("saves\\save.TXT").path, Real("Saves/save.TXT"));
+}
+
+TEST_F(UserFolderResolverTest, RefusesWhatNeitherFolderHasAndAUserFolderThatCannotBeMade) {
+    EXPECT_EQ(m_resolver.Resolve("Nowhere\\New.txt", FileAccess::Write).problem,
+              ResolveProblem::Missing);
+    EXPECT_EQ(m_resolver.Resolve("..\\x.txt", FileAccess::Write).problem,
+              ResolveProblem::OutsideRoot);
+
+    // A file where a folder should be stops even a user who may write anywhere.
+    const fs::path blocked = m_user.WriteFile("blocked", "a file");
+    m_resolver.SetUserFolder(blocked / "marrowick");
+    const Resolution found = m_resolver.Resolve("\\userdata.txt", FileAccess::Write);
+    EXPECT_EQ(found.problem, ResolveProblem::Unwritable);
+    EXPECT_NE(found.failure.find(blocked.string()), std::string::npos) << found.failure;
+    EXPECT_EQ(m_resolver.Resolve("\\userdata.txt", FileAccess::Read).path, Real("UserData.txt"));
 }
 
 }  // namespace

@@ -19,12 +19,16 @@ namespace oppelby::testing {
 
 class ReplayedGame {
 public:
-    explicit ReplayedGame(std::filesystem::path root) : m_root(std::move(root)) {}
+    explicit ReplayedGame(std::filesystem::path root) : m_root(root), m_play(root / "play") {}
+    // The scripts, traces and screenshots in a folder of their own, so the data
+    // root may stay untouched.
+    ReplayedGame(std::filesystem::path root, std::filesystem::path playFolder)
+        : m_root(std::move(root)), m_play(std::move(playFolder)) {}
 
     // Plays the lines as the script play/NAME.txt (its screenshots beside it)
     // and gives the program's exit status.
     int Play(const std::string& name, const std::vector<std::string>& lines, int seed = 7) {
-        const std::filesystem::path folder = m_root / "play";
+        const std::filesystem::path& folder = m_play;
         std::filesystem::create_directories(folder);
         const std::filesystem::path path = folder / (name + ".txt");
         WriteTextLines(path, lines);
@@ -66,7 +70,7 @@ public:
 
     // A pixel of a screenshot of the last plays, or {-1, -1, -1} without one.
     std::array<int, 3> PixelOf(const std::string& shot, int x, int y) const {
-        auto picture = Surface::Load(m_root / "play" / shot, PixelFormat::Xrgb8888);
+        auto picture = Surface::Load(m_play / shot, PixelFormat::Xrgb8888);
         if (!picture) {
             return {-1, -1, -1};
         }
@@ -76,6 +80,7 @@ public:
 
 private:
     std::filesystem::path m_root;
+    std::filesystem::path m_play;
     std::filesystem::path m_trace;
 };
 
