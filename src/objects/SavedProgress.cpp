@@ -91,7 +91,8 @@ void WriteSavedProgress(std::string_view fileName, const MementoList& mementos) 
     }
     file->WriteLine("end");
     if (!file->Close()) {
-        ReportWarning("Could not save the progress to " + path + "; the old file is kept");
+        ReportWarning("Could not save the progress to " + ShownDataPath(path) +
+                      "; the old file is kept");
     }
 }
 

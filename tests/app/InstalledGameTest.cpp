@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
@@ -148,6 +151,45 @@ TEST_F(InstalledGameTest, ADamagedCopyInThePlayersFolderIsReportedOnceAndKept) {
     EXPECT_EQ(log.find(report), log.rfind(report)) << log;
     EXPECT_EQ(PlayersFile("ann", "userdata.txt.bad"), damaged);
     EXPECT_THAT(PlayersFile("ann", "userdata.txt"), HasSubstr("floor1hall1"));
+}
+
+// A disk that fills up while the game saves, as the file-size limit makes it
+// for every user: writing beyond it fails.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+TEST_F(InstalledGameTest, AFullDiskWhileSavingKeepsThePreviousProgress) {
+    const std::string annData = (m_machine.Path() / "home" / "ann" / ".local" / "share").string();
+    ASSERT_EQ(PlayAs("ann", annData, kTakeTheBookAndLeave), 0);
+    const std::string saved = PlayersFile("ann", "userdata.txt");
+    ASSERT_GT(saved.size(), 64u);
+    {
+        // The script is on disk from the first play: writing it again fails too.
+        const FullDisk full(64);
+        EXPECT_EQ(PlayAs("ann", annData, kTakeTheBookAndLeave), 0);
+    }
+    EXPECT_THAT(PlayersFile("ann", "general.txt"), HasSubstr("Could not save the progress"));
+    EXPECT_EQ(PlayersFile("ann", "userdata.txt"), saved);
+    ASSERT_EQ(PlayAs("ann", annData, kLookAtTheHallAndLeave), 0);
+    EXPECT_EQ(m_game->PixelOf("hall.png", 140, 340), kHallWithoutTheBook);
 }
 
 TEST_F(InstalledGameTest, APlayersFolderThatCannotBeMadeIsReportedOnceAndTheGamePlaysOn) {
