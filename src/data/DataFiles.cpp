@@ -9,8 +9,8 @@
 #include "data/DataReport.h"
 #include "data/DataState.h"
 #include "data/ProcessSettings.h"
-#include "data/UserFolder.h"
 #include "platform/Platform.h"
+#include "platform/UserFolder.h"
 #include "platform/WholeFile.h"
 
 namespace oppelby {

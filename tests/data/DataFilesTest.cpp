@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/DataReport.h"
 #include "data/ProcessSettings.h"
 #include "support/DataRootFixture.h"
 
 namespace oppelby {
 namespace {
+
+namespace fs = std::filesystem;
 
 using DataFiles = testing::DataRootFixture;
 
@@ -73,6 +80,75 @@ TEST_F(DataFiles, GetObjectDirectoryGivesTheRootRelativeFolder) {
     EXPECT_EQ(GetObjectDirectory(Data("\\Info\\hall\\hallobj.txt")), "\\Info\\hall\\");
     EXPECT_EQ(GetObjectDirectory(Data("\\screens.txt")), "\\");
     EXPECT_EQ(GetObjectDirectory("noseparator"), "");
+}
+
+// The data layer over a shared data root with the player's own folder.
+class PlayersFiles : public testing::DataRootFixture {
+protected:
+    PlayersFiles() { SetDataRoot(m_root.Path(), Mine()); }
+
+    fs::path Mine() const { return m_user.Path() / "marrowick"; }
+    std::string MyFile(const std::string& relative) const {
+        return m_user.ReadFile("marrowick/" + relative);
+    }
+
+    testing::TempDataRoot m_user;
+};
+
+TEST_F(PlayersFiles, WritesGoToThePlayersFolderAndReadsFindThemThere) {
+    m_root.WriteFile("Info/Hall/hall.txt", "installed\r\n");
+    m_root.WriteFile("Log.txt", "first\r\n");
+    {
+        auto stream = OpenTextFile(Data("\\info\\hall\\HALL.TXT"), TextFileMode::Write, true);
+        ASSERT_NE(stream, nullptr);
+        stream->WriteLine("mine");
+        EXPECT_TRUE(stream->Close());
+    }
+    EXPECT_EQ(MyFile("Info/Hall/hall.txt"), "mine\r\n");
+    EXPECT_EQ(m_root.ReadFile("Info/Hall/hall.txt"), "installed\r\n");
+    auto read = OpenTextFile(Data("\\Info\\Hall\\hall.txt"), TextFileMode::Read, false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->ReadLine(), "mine");
+
+    // Appending to an installed file continues a copy of it.
+    {
+        auto log = OpenTextFile(Data("\\log.txt"), TextFileMode::Append, true);
+        ASSERT_NE(log, nullptr);
+        log->WriteLine("second");
+    }
+    EXPECT_EQ(MyFile("Log.txt"), "first\r\nsecond\r\n");
+    EXPECT_EQ(m_root.ReadFile("Log.txt"), "first\r\n");
+}
+
+TEST_F(PlayersFiles, ListingsJoinBothFoldersAndOnlyThePlayersCopiesAreDeleted) {
+    m_root.WriteFile("Info/Canvas/Blank.bmp", "b");
+    m_root.WriteFile("Info/Canvas/Sun.bmp", "s");
+    m_user.WriteFile("marrowick/Info/Canvas/SUN.bmp", "painted");
+    m_user.WriteFile("marrowick/Info/Canvas/Moon.bmp", "painted");
+    EXPECT_EQ(ListDataFolder(Data("\\Info\\Canvas")),
+              (std::vector<std::string>{"Blank.bmp", "Moon.bmp", "SUN.bmp"}));
+
+    OpenEventLog();
+    DeleteFileIfExists(Data("\\Info\\Canvas\\sun.bmp"));
+    EXPECT_EQ(MyFile("Info/Canvas/SUN.bmp"), "<missing>");
+    EXPECT_TRUE(FileExists(Data("\\Info\\Canvas\\sun.bmp")));  // the installed one again
+    DeleteFileIfExists(Data("\\Info\\Canvas\\sun.bmp"));
+    EXPECT_EQ(m_root.ReadFile("Info/Canvas/Sun.bmp"), "s");
+    EXPECT_NE(MyFile("general.txt").find("belongs to the installed game"), std::string::npos)
+        << MyFile("general.txt");
+}
+
+TEST_F(PlayersFiles, AReportNamesThePlayersCopyWhereItWasRead) {
+    m_root.WriteFile("Info/a.txt", "installed");
+    m_root.WriteFile("Info/b.txt", "installed");
+    m_user.WriteFile("marrowick/Info/A.txt", "mine");
+    OpenEventLog();
+    ReportDataProblem(Data("\\info\\a.txt"), 3, "damaged");
+    ReportDataProblem(Data("\\info\\b.txt"), 4, "damaged");
+    const std::string log = MyFile("general.txt");
+    EXPECT_NE(log.find((Mine() / "Info/A.txt").string() + ":3: damaged"), std::string::npos) << log;
+    EXPECT_NE(log.find(Data("\\info\\b.txt") + ":4: damaged"), std::string::npos) << log;
+    EXPECT_EQ(m_root.ReadFile("general.txt"), "<missing>");
 }
 
 }  // namespace

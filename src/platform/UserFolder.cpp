@@ -1,4 +1,4 @@
-#include "data/UserFolder.h"
+#include "platform/UserFolder.h"
 
 #include <cstdlib>
 #include <string>
