@@ -74,7 +74,9 @@ Resolution FileResolver::Resolve(std::string_view relative, FileAccess access) {
         return ResolveForUser(*parts);
     }
     Resolution mine = ResolveUnder(m_userFolder, *parts, FileAccess::Read);
-    if (mine.Ok()) {
+    std::error_code error;
+    // The data root itself is found in the user folder only once that exists.
+    if (mine.Ok() && (!parts->empty() || fs::is_directory(m_userFolder, error))) {
         mine.inUserFolder = true;
         return mine;
     }
@@ -116,10 +118,7 @@ Resolution FileResolver::ResolveForUser(const Parts& parts) {
     if (!fs::is_directory(m_userFolder, error)) {
         fs::create_directories(m_userFolder, error);
         if (error) {
-            return {{},
-                    ResolveProblem::Unwritable,
-                    false,
-                    m_userFolder.string() + ": " + error.message()};
+            return {{}, ResolveProblem::Unwritable, false, error.message()};
         }
         // Only the player reads what the game keeps for them.
         fs::permissions(m_userFolder, fs::perms::owner_all, error);
