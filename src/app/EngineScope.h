@@ -1,6 +1,6 @@
 // Everything one game keeps while it runs: the platform, the random numbers,
 // the settings, the event log, the resolver and the reports of the data
-// layer, the graphics state, the global scripts and objects, and the object
+// layer, the graphics state, the global scripts and objects, the current play areas, and the object
 // types the factory makes. A scope installs fresh instances of all of them
 // for its lifetime and puts back what was installed before, so the game, a
 // data check and each test own their state and never see another's.
@@ -11,6 +11,7 @@
 #include "core/InstalledState.h"
 #include "core/RandomService.h"
 #include "data/DataState.h"
+#include "games/MiniGameState.h"
 #include "objects/ObjectTables.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
@@ -37,6 +38,7 @@ private:
     GraphicsState m_graphicsState;
     ScriptTables m_scriptTables;
     ObjectTables m_objectTables;
+    MiniGameState m_miniGameState;
     // Declared after the states, so they are taken out before the states go.
     StateInstallation<RandomService> m_randomInstalled{m_random};
     StateInstallation<PlatformState> m_platformInstalled{m_platformState};
@@ -44,6 +46,7 @@ private:
     StateInstallation<GraphicsState> m_graphicsInstalled{m_graphicsState};
     StateInstallation<ScriptTables> m_scriptsInstalled{m_scriptTables};
     StateInstallation<ObjectTables> m_objectsInstalled{m_objectTables};
+    StateInstallation<MiniGameState> m_miniGamesInstalled{m_miniGameState};
 };
 
 }  // namespace oppelby

@@ -10,6 +10,8 @@ public:
     // Its particle effect would be drawn only by the 3D back-end, which this
     // engine never selects, so turning it on does what turning on any object does.
     void TurnOn() override { TypedGameObject::TurnOn(); }
+    // Planets have no motion of their own.
+    void GetVelocity() {}
 };
 
 }  // namespace oppelby
