@@ -176,6 +176,11 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
         m_strToolsMode = "off";
         HandleMessage("cursor_hand");
     }
+    // The hand just given skips one click, and a sub-game entered from a
+    // script rather than a click would lose the child's first click to it.
+    if (m_ptrCurrentScreen && EqualsIgnoreCase(m_ptrCurrentScreen->ObjectType(), "subgame")) {
+        m_bSkipScreenClick = false;
+    }
     GiveOneTimeHelp(name);
     if (m_bFloorDonePending) {
         SendToCurrentScreen("toobj_doctor_runstate_floordone");

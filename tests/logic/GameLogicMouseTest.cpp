@@ -44,6 +44,19 @@ TEST_F(GameLogicMouseTest, APickedToolSkipsTheScreenForThatClickOnly) {
     EXPECT_THAT(LogOf("floor1hall1"), ElementsAre("medicalbookmouseclick@11,11"));
 }
 
+TEST_F(GameLogicMouseTest, TheFirstClickInASubgameIsNeverSkipped) {
+    m_root.WriteFile("Info/game1/game1obj.txt",
+                     "subgame\r\ngame1\r\n0\r\n0\r\n0\r\n0\r\n<CurrentDirectory>\\data.txt\r\n"
+                     "nothing\r\n\r\n");
+    Start();
+    Send("cs_floor1door1");
+    Send("cursor_medicalbook");
+    // Entered from a script, as when a patient's state ends, not from a click.
+    Send("subgame_game1");
+    EXPECT_EQ(m_ptrLayer->CurrentScreen()->ObjectType(), "subgame");
+    EXPECT_FALSE(m_ptrLayer->SkipScreenClick());
+}
+
 TEST_F(GameLogicMouseTest, MovesAndDragsNameTheirActionsAndTheDialogStillSeesAMove) {
     Start();
     Send("cs_floor1hall1");
