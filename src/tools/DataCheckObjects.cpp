@@ -7,6 +7,7 @@
 #include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "games/PlayAreaObject.h"
 #include "objects/ObjectTables.h"
 #include "platform/AudioDecoder.h"
 #include "platform/WholeFile.h"
@@ -82,6 +83,13 @@ void DataCheckObjects::CheckTree(const GameObjectPtr& root) {
     for (const GameObjectPtr& object : TreeObjects(root)) {
         if (!m_cGlobalTrees.contains(object.get())) {
             CheckObject(*object);
+        }
+        // A play area reads its cells only when it is turned on.
+        if (const auto playArea = std::dynamic_pointer_cast<PlayAreaObject>(object)) {
+            for (const GameObjectPtr& cell : playArea->CheckGameData()) {
+                CheckObject(*cell);
+                cell->Release(false);
+            }
         }
     }
 }

@@ -1,7 +1,8 @@
 // What the data checker looks at in loaded objects beyond what their readers
 // report: that the pictures are Windows bitmaps with every frame on the
-// sheet, that the sounds decode, and the names the scripts use. Each picture and sound file is
-// looked at once, however many objects name it.
+// sheet, that the sounds decode, the names the scripts use, and the cells and
+// formations of the play areas. Each picture and sound file is looked at
+// once, however many objects name it.
 #pragma once
 
 #include <set>

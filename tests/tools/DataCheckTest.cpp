@@ -342,6 +342,45 @@ TEST_F(DataCheckTest, ThePlainIllnessScriptsNeedNotExistYet) {
     EXPECT_THAT(ProblemLines(RunDataCheck(title.Path())), ::testing::IsEmpty());
 }
 
+// A shooter screen added to the fixture title, whose cell list, formation
+// file and play button are wanting: the play area reads them only when it is
+// turned on, the checker at once.
+TEST_F(DataCheckTest, APlayAreasFilesAndObjectsAreChecked) {
+    const TitleCopy title;
+    const auto header = [](const char* type, const char* name, const char* children) {
+        return std::string(type) + "\r\n" + name + "\r\n0\r\n0\r\n0\r\n0\r\n<CurrentDirectory>\\" +
+               name + "data.txt\r\n" + children + "\r\n\r\n";
+    };
+    title.Append("Info/screens.txt", "\\Info\\shootergame\\shootergameobj.txt\r\n");
+    title.Write("Info/shootergame/shootergameobj.txt",
+                header("subgame", "shootergame", "<CurrentDirectory>\\children.txt"));
+    title.Write("Info/shootergame/shootergamedata.txt",
+                "nothing\r\nnothing\r\nnothing\r\nnothing\r\nnothing\r\n");
+    title.Write("Info/shootergame/children.txt", "<CurrentDirectory>\\playareaobj.txt\r\n");
+    title.Write("Info/shootergame/playareaobj.txt",
+                header("playareashooter", "playarea", "nothing"));
+    title.Write("Info/shootergame/playareadata.txt",
+                "nothing\r\nnothing\r\nnothing\r\nnothing\r\nnothing\r\n"
+                "<CurrentDirectory>\\cells.txt\r\n");
+    title.Write("Info/shootergame/cells.txt",
+                "-\r\n-\r\n-\r\n<CurrentDirectory>\\celllist.txt\r\n-\r\n-\r\n");
+    title.Write("Info/shootergame/celllist.txt",
+                "<CurrentDirectory>\\ship.txt\r\n<CurrentDirectory>\\enemy.txt\r\n"
+                "<CurrentDirectory>\\shot.txt\r\n");
+    title.Write("Info/shooterdata.txt", "100 50 900 50 *\r\n200 60");
+
+    const std::vector<std::string> problems = ProblemLines(RunDataCheck(title.Path()));
+    for (const char* expected :
+         {"\\Info\\shootergame\\ship.txt:0: the cell data file of the play area playarea does "
+          "not exist",
+          "\\info\\shooterdata.txt:1: the point 900 50 lies outside the 800 x 600 field",
+          "\\info\\shooterdata.txt:1: \"* 200\" runs over a line break",
+          "shootergameobj.txt:0: The play area playarea shows the object \"Play1\" of "
+          "shootergame, which has none of that name"}) {
+        EXPECT_THAT(problems, ::testing::Contains(::testing::HasSubstr(expected)));
+    }
+}
+
 // Damaged copies of the fixture title, made with a fixed seed: cut files,
 // swapped lines and flipped bytes. The checker must end every time.
 TEST_F(DataCheckTest, NoDataMakesItCrash) {
