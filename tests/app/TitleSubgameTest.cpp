@@ -55,6 +55,20 @@ const auto kToTheBobbler = Join({{"wait 500"},
                                  Click(400, 300, 0),     // "Play!"
                                  {"move 799 599"}});
 
+// From the intro up to floor 2 with the flashlight and the reflex hammer
+// (tools 1 and 2), into the room behind door x.
+std::vector<std::string> ToFloor2Room(int doorX) {
+    return Join({{"wait 500"},
+                 Click(636, 354, 3000),  // the intro's play button
+                 Click(535, 250, 1000),  // the elevator
+                 Click(445, 265, 1000),  // floor 2
+                 Click(295, 424, 1500),  // the flashlight
+                 Click(380, 260, 2500),  // the tool room
+                 Click(345, 345, 1500),  // the reflex hammer
+                 Click(75, 442, 1000),   // back to the hall
+                 Click(doorX, 260, 2500)});
+}
+
 // The body colours of the title's cells.
 const std::set<std::array<int, 3>> kGermColours = {{170, 60, 200}, {220, 90, 40},  {200, 50, 120},
                                                    {120, 60, 210}, {230, 150, 30}, {160, 40, 160}};
@@ -215,6 +229,44 @@ TEST_F(TitleSubgameTest, ClickingTheHappyCellsLosesAndTheDoctorSaysTryAgain) {
     EXPECT_TRUE(HeardPart("tryagain"));
     EXPECT_FALSE(HeardPart("penguinyay1"));
     EXPECT_THAT(m_root.ReadFile("userdata.txt"), ::testing::Not(::testing::HasSubstr("better1")));
+}
+
+TEST_F(TitleSubgameTest, TheHorsesBlinkerIsLostAfterThreeBubbles) {
+    std::vector<std::string> lines = Join({ToFloor2Room(235),
+                                           Click(270, 540, 200),   // the reflex hammer
+                                           Click(320, 280, 1000),  // on the horse: the game
+                                           Click(400, 425, 0),     // "Play!"
+                                           {"move 5 5", "wait 4000"}});
+    // "Again!" after each bubble lost, where "Play!" was.
+    for (int again = 0; again < 2; ++again) {
+        const auto click = Click(400, 425, 0);
+        lines.insert(lines.end(), click.begin(), click.end());
+        lines.insert(lines.end(), {"move 5 5", "wait 4000"});
+    }
+    lines.insert(lines.end(), {"wait 3000", "key esc", "wait 300", "move 315 378", "down 315 378",
+                               "up 315 378", "wait 300"});
+    EXPECT_EQ(m_game.Play("blinker", lines), 0);
+    EXPECT_TRUE(m_game.InOrder({"msg subgame_blinkergame", "screen blinkergame", "msg subgame_lost",
+                                "msg subgamedone", "screen floor2door2"}))
+        << ::testing::PrintToString(m_game.Events());
+    EXPECT_TRUE(HeardPart("tryagain"));
+}
+
+TEST_F(TitleSubgameTest, TheGiraffesShooterIsLostWhenTheGermsHitTheShipTwice) {
+    std::vector<std::string> lines = Join({ToFloor2Room(90),
+                                           Click(185, 540, 200),   // the flashlight
+                                           Click(320, 280, 1000),  // on the giraffe: the game
+                                           Click(400, 345, 0),     // "Play!"
+                                           {"move 250 5"}});
+    // With seed 7 the second hit comes after about 12 seconds of play.
+    lines.push_back("wait 20000");
+    lines.insert(lines.end(),
+                 {"key esc", "wait 300", "move 315 378", "down 315 378", "up 315 378", "wait 300"});
+    EXPECT_EQ(m_game.Play("shooter", lines), 0);
+    EXPECT_TRUE(m_game.InOrder({"msg subgame_shootergame", "screen shootergame", "msg subgame_lost",
+                                "msg subgamedone", "screen floor2door1"}))
+        << ::testing::PrintToString(m_game.Events());
+    EXPECT_TRUE(HeardPart("tryagain"));
 }
 
 }  // namespace
