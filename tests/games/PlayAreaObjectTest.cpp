@@ -10,6 +10,7 @@
 #include "games/PlayAreaObject_Bkr.h"
 #include "games/PlayAreaObject_Bob.h"
 #include "games/PlayAreaObject_Shtr.h"
+#include "objects/ObjectTables.h"
 #include "platform/Platform.h"
 
 namespace oppelby {
@@ -210,6 +211,57 @@ TEST_F(PlayAreaTest, AShooterWithoutUsableDataReportsItAndStaysStopped) {
         EXPECT_TRUE(reported) << (m_cReports.empty() ? "no report" : m_cReports.front());
         EXPECT_FALSE(Heard("subgame_won"));
     }
+}
+
+TEST_F(PlayAreaTest, CellsLeavingTheGameStopTheirAnimation) {
+    m_root.WriteFile("Info/testgame/cellanim.txt",
+                     testing::PlayAreaLines({"<CurrentDirectory>\\cell.bmp",
+                                             "<CurrentDirectory>\\cellframes.txt", "look", "100",
+                                             "loop", "none", "f1 f2", "statedone", "badlook", "0",
+                                             "nonloop", "none", "f2", "statedone"}));
+    auto area = StartArea<PlayAreaObject_Bob>();
+    const auto& animated = Tables().g_colAnimatedObjects;
+    EXPECT_EQ(animated.Count(), 30U);
+    Send(*area, "selectcell1");
+    Send(*area, "acceptedcell");
+    EXPECT_EQ(animated.Count(), 29U);
+    for (const auto& cell : area->Cells()) {
+        cell->SetVisible(cell->ObjectType() != "bad");
+    }
+    area->UpdateGameData();
+    ASSERT_TRUE(Heard("subgame_won"));
+    EXPECT_EQ(animated.Count(), 0U);
+    area->TurnOff();
+    area->TurnOn();
+    EXPECT_EQ(animated.Count(), 30U);
+}
+
+TEST_F(PlayAreaTest, RepeatedShooterCellNamesAreMadeUniqueSoEveryEnemyIsDrawn) {
+    // Enemies come from eleven files: the first enemy from the eleventh is
+    // "cell1" "11", the ship's name.
+    std::string list = "\\Info\\testgame\\shipdata.txt\r\n";
+    for (int file = 0; file < 10; ++file) {
+        list += "\\Info\\testgame\\enemydata.txt\r\n";
+    }
+    m_root.WriteFile("Info/testgame/area/celllist.txt",
+                     list + "\\Info\\testgame\\shotdata.txt\r\n");
+    std::string formation;
+    for (int point = 0; point < 11; ++point) {
+        formation += std::to_string(50 + point * 60) + " 50 ";
+    }
+    m_root.WriteFile(kFormation, formation + "*\r\n");
+    bool renamed = false;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        Random().FixSeed(seed);
+        auto area = LoadArea<PlayAreaObject_Shtr>();
+        area->TurnOn();
+        ASSERT_EQ(area->Cells().size(), 22U);
+        EXPECT_EQ(area->Children().Count(), 22U);
+        for (const auto& cell : area->Cells()) {
+            renamed = renamed || cell->ObjectName().find("n2") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(renamed);
 }
 
 }  // namespace
