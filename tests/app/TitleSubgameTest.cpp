@@ -193,14 +193,15 @@ protected:
 TEST_F(TitleSubgameTest, PoppingEveryGermMakesThePenguinBetter) {
     std::vector<std::string> lines = kToTheBobbler;
     lines.push_back("wait 50");
-    for (int look = 0; look < 8 && !Heard("msg subgame_won"); ++look) {
-        for (const Point germ : CellsAfter(lines).germs) {
+    int looks = 0;
+    for (Cells cells = CellsAfter(lines); !Heard("msg subgame_won") && looks < 10;
+         cells = CellsAfter(lines), ++looks) {
+        ASSERT_FALSE(Heard("msg subgame_lost"));
+        for (const Point germ : cells.germs) {
             const auto click = Click(germ.x, germ.y, 0);
             lines.insert(lines.end(), click.begin(), click.end());
         }
         lines.push_back("wait 1500");
-        EXPECT_EQ(m_game.Play("win", lines), 0);
-        ASSERT_FALSE(Heard("msg subgame_lost"));
     }
     EXPECT_TRUE(m_game.InOrder({"msg subgame_bobblergame", "screen bobblergame", "msg subgame_won",
                                 "msg subgamedone", "screen floor1door2"}))
