@@ -1,5 +1,6 @@
 #include "games/PlayAreaObject_Shtr.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -68,12 +69,14 @@ bool PlayAreaObject_Shtr::CreateCells() {
     const std::vector<FormationPoint>& formation =
         m_cFormations[static_cast<std::size_t>(m_nFormation - 1)];
     m_nFormationSize = static_cast<std::int16_t>(formation.size());
-    const auto n = static_cast<std::int16_t>(list.size());
+    const std::size_t n = list.size();
     for (std::int16_t i = 1; i <= m_nFormationSize; ++i) {
-        const std::int16_t k = Draw(n - 3, 2);
+        // Held between 2 and n - 1 however long the list is.
+        const auto k = std::clamp<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(
+                                                   Draw(static_cast<double>(n) - 3, 2), 2)),
+                                               2, n - 1);
         const std::string kind = "cell" + std::to_string(k);
-        AddCell(LoadCell<CellObject_Shooter>(kind, kind + std::to_string(i),
-                                             list[static_cast<std::size_t>(k - 1)]));
+        AddCell(LoadCell<CellObject_Shooter>(kind, kind + std::to_string(i), list[k - 1]));
     }
     for (std::int16_t i = 1; i <= kShots; ++i) {
         AddCell(LoadCell<CellObject_Shot>("shot", "shot" + std::to_string(i), list.back()));
