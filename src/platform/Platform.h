@@ -33,7 +33,12 @@ public:
     // when it cannot, the game runs silent and sounds still end on time.
     AudioMixer& Audio() { return m_audio; }
     virtual bool OpenAudio(std::string* error) = 0;
-    void Beep() { m_audio.Beep(); }
+    void Beep() {
+        ++m_nBeeps;
+        m_audio.Beep();
+    }
+    // How many system beeps sounded since the platform started.
+    std::uint64_t BeepsSounded() const { return m_nBeeps; }
 
     MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
                                     MessageBoxButtons buttons);
@@ -56,6 +61,7 @@ protected:
     AudioMixer m_audio;
     TimerQueue m_timers;
     bool m_bQuitRequested = false;
+    std::uint64_t m_nBeeps = 0;
 };
 
 // The platform of the installed engine scope.
