@@ -30,6 +30,7 @@ namespace oppelby {
 
 class GameObject;
 class GameObjectMemento;
+class PuzzlePieceMemento;
 using GameObjectPtr = std::shared_ptr<GameObject>;
 using ObjectList = KeyedList<GameObjectPtr>;
 
@@ -90,6 +91,12 @@ public:
     }
     std::int32_t CurrentTextureXCoord() const { return m_nCurrentTextureXCoord; }
     std::int32_t CurrentTextureYCoord() const { return m_nCurrentTextureYCoord; }
+    // The puzzle values of a puzzle piece; none until first set. Setting copies
+    // every value but the piece keyword into the object's own memento.
+    const std::shared_ptr<PuzzlePieceMemento>& PuzzlePieceInfo() const {
+        return m_ptrPuzzlePieceInfo;
+    }
+    void SetPuzzlePieceInfo(const PuzzlePieceMemento& info);
 
     // Loading.
     // Builds the object from its files; width and height come back with its real size.
@@ -234,6 +241,7 @@ private:
     std::shared_ptr<Surface> m_ptrDrawingSurface;
     std::int32_t m_nCurrentTextureXCoord = 0;
     std::int32_t m_nCurrentTextureYCoord = 0;
+    std::shared_ptr<PuzzlePieceMemento> m_ptrPuzzlePieceInfo;
     bool m_bIsReleased = false;
 };
 

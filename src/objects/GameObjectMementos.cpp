@@ -1,6 +1,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectMemento.h"
 #include "objects/ObjectTables.h"
+#include "objects/PuzzlePieceMemento.h"
 
 #include "core/TextCompare.h"
 #include "data/DataReport.h"
@@ -21,6 +22,13 @@ bool HoldsInItsTree(const GameObject& root, const GameObject& object) {
 }
 
 }  // namespace
+
+void GameObject::SetPuzzlePieceInfo(const PuzzlePieceMemento& info) {
+    if (!m_ptrPuzzlePieceInfo) {
+        m_ptrPuzzlePieceInfo = std::make_shared<PuzzlePieceMemento>();
+    }
+    info.CopyInfoTo(*m_ptrPuzzlePieceInfo);
+}
 
 void GameObject::CreateMemento(GameObjectMemento& memento) {
     memento.m_strCurrentState = m_ptrReturnState.empty() ? CurrentState() : m_ptrReturnState.back();
