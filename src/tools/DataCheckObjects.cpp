@@ -8,11 +8,13 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "games/PlayAreaObject.h"
+#include "games/PuzzleObject.h"
 #include "objects/ObjectTables.h"
 #include "platform/AudioDecoder.h"
 #include "platform/WholeFile.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsState.h"
+#include "tools/DataCheckPuzzles.h"
 #include "tools/DataCheckScripts.h"
 
 namespace oppelby {
@@ -128,6 +130,9 @@ void DataCheckObjects::CheckObject(GameObject& object) {
         CheckScriptMessages(*entry.value, m_keeper);
     }
     CheckScriptNamesOfObject(object);
+    if (auto* board = dynamic_cast<PuzzleObject*>(&object)) {
+        CheckPuzzleBoard(*board);
+    }
 }
 
 void DataCheckObjects::CheckPictureFile(std::string_view picture) {
