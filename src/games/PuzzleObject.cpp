@@ -114,7 +114,7 @@ void PuzzleObject::ReadPuzzleFileOfBoard(const std::string& dataFileName) {
         piece->SetPuzzlePieceInfo(block.memento);
         m_cStartMementos.push_back(std::move(block.memento));
         PlacePieceAtGrid(*piece);
-        piece->ProcessState(piece->ObjectType());
+        ShowLook(*piece);
         m_cPieces.push_back(piece);
     }
 }
@@ -134,6 +134,15 @@ void PuzzleObject::PlacePieceAtGrid(MasterPuzzlePiece& piece) const {
                                 std::int64_t{kCellSize} * (values->m_nGridPosX + 1)));
     piece.SetYpos(
         SaturateInt16(std::int64_t{kBoardOffsetY} + std::int64_t{kCellSize} * values->m_nGridPosY));
+}
+
+void PuzzleObject::ShowLook(MasterPuzzlePiece& piece) {
+    const std::shared_ptr<PuzzlePieceMemento>& values = piece.PuzzlePieceInfo();
+    const std::string withState = piece.ObjectType() + (values ? values->m_strState : "");
+    piece.ProcessState(values && !values->m_strState.empty() &&
+                               piece.ObjStates().Contains(withState)
+                           ? withState
+                           : piece.ObjectType());
 }
 
 void PuzzleObject::TurnOn() {
@@ -223,6 +232,7 @@ void PuzzleObject::ResetPuzzle() {
             start->CopyVal(*values);
         }
         PlacePieceAtGrid(*piece);
+        ShowLook(*piece);
     }
     m_ptrHoverCell.reset();
     m_ptrSelected.reset();

@@ -97,6 +97,9 @@ private:
     void StopPuzzle();
     void ResetPuzzle();
     void PlacePieceAtGrid(MasterPuzzlePiece& piece) const;
+    // The look of the piece's keyword, or of its keyword and state of matter
+    // ("matterliquid") where the piece data has one.
+    static void ShowLook(MasterPuzzlePiece& piece);
     const PuzzlePieceMemento* StartMementoOf(const std::string& name) const;
 
     // The rules of the tick.

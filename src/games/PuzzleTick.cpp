@@ -102,6 +102,7 @@ PuzzleObject::Encounter PuzzleObject::Act(MasterPuzzlePiece& mover, MasterPuzzle
         Highlight(piece);
     } else if (Is(piece, "solidtoliquidpipe") && stateIs("solid")) {
         values.m_strState = "liquid";
+        ShowLook(mover);
         PlacePastToTheRight(mover, values, piece);
     } else if ((Is(piece, "solidobstacle") && stateIs("solid")) ||
                (Is(piece, "solidliquidobstacle") && (stateIs("solid") || stateIs("liquid"))) ||
@@ -109,13 +110,16 @@ PuzzleObject::Encounter PuzzleObject::Act(MasterPuzzlePiece& mover, MasterPuzzle
         HaltWithBeep(values, true);
     } else if (Is(piece, "liquidtogaspipe") && stateIs("liquid")) {
         values.m_strState = "gas";
+        ShowLook(mover);
         PlacePastToTheRight(mover, values, piece);
     } else if (Is(piece, "liquidtogaspipe")) {
         HaltWithBeep(values, true);
     } else if (Is(piece, "gastoliquidpipe") && stateIs("gas")) {
         values.m_strState = "liquid";
+        ShowLook(mover);
     } else if (Is(piece, "liquidtosolidpipe") && stateIs("liquid")) {
         values.m_strState = "solid";
+        ShowLook(mover);
     } else if (IsAnyOf(piece, {"gastoliquidpipe", "liquidtosolidpipe"}) ||
                (Is(piece, "BlueBlocker") && !stateIs("blue")) ||
                (Is(piece, "YellowBlocker") && !stateIs("yellow")) ||

@@ -96,6 +96,7 @@ protected:
         "redfilter",
         "bluefactory",
         "bluefilter",
+        "matterliquid",
     };
 
     void SetUp() override {

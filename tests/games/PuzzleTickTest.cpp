@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
         EncounterCase{"redfactory", "light", "blue", 10, 0, 10, 0, "blue", 0, 0, 0, false, true},
         EncounterCase{"goal", "light", "blue", 10, 0, 0, 0, "blue", 0, 0, 1, true, true}));
 
+// Where the piece data has a look for a state of matter, the mover shows it.
+TEST_F(PuzzleFixture, MatterLooksLikeItsStateWhereThePieceDataHasTheLook) {
+    const auto board =
+        Board({{"matter", 4, 3, 0, 0, false, "solid"}, {"solidtoliquidpipe", 4, 3, 0, 0, true}});
+    const auto& ice = board->Pieces()[0];
+    EXPECT_EQ(ice->CurrentState(), "matter");
+    board->UpdateGameData();
+    EXPECT_EQ(ice->CurrentState(), "matterliquid");
+    Send(board, "resetpuzzle");
+    EXPECT_EQ(ice->CurrentState(), "matter");
+}
+
 TEST_F(PuzzleFixture, AMoverThatMeetsNothingTravelsOnPastTheBoardAndTheScreen) {
     const auto board = Board({{"light", 11, 0, 100, 0, false, "blue"}});
     const auto& mover = board->Pieces().at(0);
