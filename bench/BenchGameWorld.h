@@ -22,14 +22,19 @@ namespace oppelby::bench {
 
 class GameWorld {
 public:
-    // titleFolder holds the title's Info folder; tag names the copy.
+    // titleFolder holds the title's Info folder (and InfoEasy, the easy puzzles); tag names the
+    // copy.
     GameWorld(const std::filesystem::path& titleFolder, const std::string& tag)
         : m_root(std::filesystem::temp_directory_path() /
                  ("marrowick-bench-" + tag + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
-        std::filesystem::copy(titleFolder / "Info", m_root / "Info",
-                              std::filesystem::copy_options::recursive);
+        for (const char* folder : {"Info", "InfoEasy"}) {
+            if (std::filesystem::exists(titleFolder / folder)) {
+                std::filesystem::copy(titleFolder / folder, m_root / folder,
+                                      std::filesystem::copy_options::recursive);
+            }
+        }
     }
     ~GameWorld() {
         std::error_code ignored;

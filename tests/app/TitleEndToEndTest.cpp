@@ -50,6 +50,13 @@ const auto kDoor1 = Click(90, 260, 2500);
 const auto kBack = Click(75, 442, 1000);
 const auto kPatient = Click(320, 280, 7000);
 const auto kLeave = Join({{"key esc", "wait 300"}, Click(315, 378, 300)});
+const auto kPuzzleDoor = Click(680, 260, 2500);
+const auto kGo = Click(55, 45, 300);
+
+// The middle of a cell of the puzzle board.
+std::string Cell(int column, int row) {
+    return std::to_string(75 + 48 * (column + 1) + 24) + " " + std::to_string(90 + 48 * row + 24);
+}
 
 class TitleEndToEndTest : public ::testing::Test {
 protected:
@@ -57,8 +64,10 @@ protected:
         if (!fs::exists(fs::path(MARROWICK_TITLE_DIR) / "Info" / "screens.txt")) {
             GTEST_SKIP() << "the title folder has not been built";
         }
-        fs::copy(fs::path(MARROWICK_TITLE_DIR) / "Info", m_root.Path() / "Info",
-                 fs::copy_options::recursive);
+        for (const char* folder : {"Info", "InfoEasy"}) {
+            fs::copy(fs::path(MARROWICK_TITLE_DIR) / folder, m_root.Path() / folder,
+                     fs::copy_options::recursive);
+        }
     }
 
     int Play(const std::string& name, const std::vector<std::string>& lines) {
@@ -162,6 +171,37 @@ TEST_F(TitleEndToEndTest, ThePandaIsMadeWellAndTheSecondRunRemembers) {
               0)
         << ::testing::PrintToString(events);
     EXPECT_THAT(m_root.ReadFile("userdata.txt"), HasSubstr("better3"));
+    EXPECT_EQ(m_root.ReadFile("general.txt"), "");
+}
+
+// The owl's workshop on Easy: the arrow down lies in place, the child drags
+// the arrow right under it, presses Go, and the light runs to the lamp.
+TEST_F(TitleEndToEndTest, TheOwlsPuzzleIsSolvedByDraggingAPieceAndTheLampHelpsHer) {
+    m_root.WriteFile("DifficultyLevel.txt", "Easy\r\n");
+    EXPECT_EQ(Play("owl", Join({{"wait 500"},
+                                kPlay,
+                                kToolRoomDoor,
+                                kPuzzleDoor,
+                                {"shot workshop.png"},
+                                {"move " + Cell(7, 7), "down " + Cell(7, 7), "up " + Cell(7, 7),
+                                 "wait 200", "move " + Cell(6, 6), "wait 100", "move " + Cell(5, 5),
+                                 "wait 100", "shot dragging.png", "down " + Cell(5, 5),
+                                 "up " + Cell(5, 5), "wait 200"},
+                                kGo,
+                                {"wait 7000", "shot solved.png"},
+                                kLeave})),
+              0);
+    EXPECT_TRUE(InOrder({"screen floor1empty1", "screen floor1puzzleroom",
+                         "sound play \\Info\\Floor1\\PuzzleRoom\\sounds\\highlight.wma",
+                         "sound play \\Info\\Floor1\\PuzzleRoom\\sounds\\owlyay.wma",
+                         "sound play \\Info\\GlobalReferences\\Doctor\\Sounds\\better1owl.wma",
+                         "msg hideobj_start"}))
+        << ::testing::PrintToString(Events());
+    // While dragged, the arrow has left its cell and the cell it would drop
+    // into is framed; once solved, the lamp shines where the board was.
+    EXPECT_EQ(m_game.PixelOf("dragging.png", 469, 436), (std::array<int, 3>{40, 50, 90}));
+    EXPECT_EQ(m_game.PixelOf("dragging.png", 366, 331), (std::array<int, 3>{40, 190, 70}));
+    EXPECT_EQ(m_game.PixelOf("solved.png", 411, 202), (std::array<int, 3>{255, 200, 40}));
     EXPECT_EQ(m_root.ReadFile("general.txt"), "");
 }
 

@@ -23,9 +23,12 @@ protected:
     // The title folder lies beside the program; play a copy, since play
     // writes settings and progress into it.
     void SetUp() override {
-        const auto title = std::filesystem::path(MARROWICK_EXECUTABLE).parent_path() / "Info";
-        std::filesystem::copy(title, m_root.Path() / "Info",
-                              std::filesystem::copy_options::recursive);
+        const auto title = std::filesystem::path(MARROWICK_EXECUTABLE).parent_path();
+        // InfoEasy holds the easy puzzles.
+        for (const char* folder : {"Info", "InfoEasy"}) {
+            std::filesystem::copy(title / folder, m_root.Path() / folder,
+                                  std::filesystem::copy_options::recursive);
+        }
     }
 
     int Play(const std::vector<std::string>& lines) { return m_game.Play("script", lines, 5); }
