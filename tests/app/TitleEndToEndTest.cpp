@@ -205,5 +205,46 @@ TEST_F(TitleEndToEndTest, TheOwlsPuzzleIsSolvedByDraggingAPieceAndTheLampHelpsHe
     EXPECT_EQ(m_root.ReadFile("general.txt"), "");
 }
 
+// The frog's workshop on Normal: the medical book explains the ice, the
+// heater comes from the pie menu to a cell in the ice's way, and the water
+// runs through the grate into the pond.
+TEST_F(TitleEndToEndTest, TheFrogsPuzzleIsSolvedWithAPieceFromThePieMenu) {
+    m_root.WriteFile("DifficultyLevel.txt", "Normal\r\n");
+    const auto atCell = [](int column, int row) {
+        return std::vector<std::string>{"move " + Cell(column, row), "down " + Cell(column, row),
+                                        "up " + Cell(column, row), "wait 300"};
+    };
+    EXPECT_EQ(Play("frog", Join({{"wait 500"},
+                                 kPlay,
+                                 Click(295, 416, 2500),
+                                 kElevatorDoor,
+                                 kFloor2Button,
+                                 kToolRoomDoor,
+                                 kPuzzleDoor,
+                                 Tool(1),
+                                 atCell(0, 3),
+                                 {"wait 3000"},
+                                 Click(475, 45, 300),
+                                 {"move " + Cell(2, 2), "wait 100", "shot holding.png"},
+                                 atCell(3, 3),
+                                 kGo,
+                                 {"wait 7000", "shot solved.png"},
+                                 kLeave})),
+              0);
+    EXPECT_TRUE(
+        InOrder({"screen floor2puzzleroom", "msg cursor_medicalbook", "msg cursor_hand",
+                 "sound play \\Info\\GlobalReferences\\Doctor\\Sounds\\infomatter.wma",
+                 "msg cursor_solidtoliquidpipe", "msg removeobj_currenttool", "msg cursor_hand",
+                 "sound play \\Info\\Floor2\\PuzzleRoom\\sounds\\frogyay.wma",
+                 "sound play \\Info\\GlobalReferences\\Doctor\\Sounds\\better1frog.wma",
+                 "msg hideobj_start"}))
+        << ::testing::PrintToString(Events());
+    // The cell under the held heater is framed; then the pond is full.
+    EXPECT_EQ(m_game.PixelOf("holding.png", 75 + 48 * 3 + 2, 90 + 48 * 2 + 2),
+              (std::array<int, 3>{40, 190, 70}));
+    EXPECT_EQ(m_game.PixelOf("solved.png", 411, 282), (std::array<int, 3>{50, 130, 230}));
+    EXPECT_EQ(m_root.ReadFile("general.txt"), "");
+}
+
 }  // namespace
 }  // namespace oppelby
