@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/Surface.h"
 
@@ -19,6 +20,9 @@ struct GameWindowEvents {
     std::function<void(bool active)> onActivation;
     std::function<void()> onCloseRequested;
 };
+
+// The game window's name in traces and input scripts.
+inline constexpr std::string_view kGameWindowName = "Oppelby_Game_Screen";
 
 class GameWindow {
 public:

@@ -16,6 +16,12 @@ bool Platform::KillTimer(TimerId id) {
     return m_timers.KillTimer(id);
 }
 
+void Platform::Beep() {
+    TraceEvent("beep", "");
+    ++m_nBeeps;
+    m_audio.Beep();
+}
+
 MessageBoxAnswer Platform::ShowMessageBox(std::string_view caption, std::string_view text,
                                           MessageBoxButtons buttons) {
     if (TraceLogIsOpen()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AppWindow.h"
 #include "platform/AudioMixer.h"
 #include "platform/TimerQueue.h"
 
@@ -33,10 +34,8 @@ public:
     // when it cannot, the game runs silent and sounds still end on time.
     AudioMixer& Audio() { return m_audio; }
     virtual bool OpenAudio(std::string* error) = 0;
-    void Beep() {
-        ++m_nBeeps;
-        m_audio.Beep();
-    }
+    // The system beep, traced as "beep".
+    void Beep();
     // How many system beeps sounded since the platform started.
     std::uint64_t BeepsSounded() const { return m_nBeeps; }
 
@@ -47,6 +46,14 @@ public:
     // an empty address or one that the handler would take for an option
     // (a leading '-') is refused without starting anything.
     bool OpenInShell(std::string_view address);
+
+    // A window of the start (role model, prompt, dialogs, loading window),
+    // hidden until shown. Nothing, with error set, when the desktop cannot
+    // make it.
+    virtual std::shared_ptr<AppWindow> CreateAppWindow(const AppWindowStyle& style,
+                                                       std::string* error) = 0;
+    // The part of the desktop windows may take, for placing them.
+    virtual PixelRect DesktopArea() const = 0;
 
     // Dispatches events and timers until RequestQuit.
     virtual void Run() = 0;

@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "platform/GameWindow.h"
+#include "platform/headless/HeadlessInputTarget.h"
 
 namespace oppelby {
 
-class HeadlessGameWindow : public GameWindow {
+class HeadlessGameWindow : public GameWindow, public HeadlessInputTarget {
 public:
     void Present(const Surface& frame) override;
     void SetSystemCursorVisible(bool visible) override { m_bCursorVisible = visible; }
@@ -18,17 +19,17 @@ public:
 
     // A copy, so later drawing on the back surface does not change it; nothing
     // until the first frame.
-    std::shared_ptr<Surface> LastFrame() const { return m_ptrLastFrame; }
+    std::shared_ptr<Surface> LastFrame() const override { return m_ptrLastFrame; }
     int PresentCount() const { return m_nPresentCount; }
     bool IsSystemCursorVisible() const { return m_bCursorVisible; }
     int FullScreenToggleCount() const { return m_nFullScreenToggles; }
 
-    void InjectMousePress(int x, int y) { DeliverMousePress(x, y); }
-    void InjectMouseMove(int x, int y) { DeliverMouseMove(x, y); }
-    void InjectMouseRelease(int x, int y) { DeliverMouseRelease(x, y); }
-    void InjectKey(int character) { DeliverKey(character); }
-    void InjectActivation(bool active) { DeliverActivation(active); }
-    void InjectCloseRequest() { DeliverCloseRequested(); }
+    void InjectMousePress(int x, int y) override { DeliverMousePress(x, y); }
+    void InjectMouseMove(int x, int y) override { DeliverMouseMove(x, y); }
+    void InjectMouseRelease(int x, int y) override { DeliverMouseRelease(x, y); }
+    void InjectKey(int character) override { DeliverKey(character); }
+    void InjectActivation(bool active) override { DeliverActivation(active); }
+    void InjectCloseRequest() override { DeliverCloseRequested(); }
 
 private:
     std::shared_ptr<Surface> m_ptrLastFrame;

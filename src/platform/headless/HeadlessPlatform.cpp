@@ -1,5 +1,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "core/TextCompare.h"
+#include "platform/headless/HeadlessAppWindow.h"
+
 namespace oppelby {
 
 void HeadlessPlatform::AdvanceClock(std::uint64_t milliseconds) {
@@ -47,6 +50,34 @@ std::optional<std::string> HeadlessPlatform::TakeFileChooserAnswer() {
 bool HeadlessPlatform::StartShellOpen(const std::string& address) {
     m_cOpenedAddresses.push_back(address);
     return true;
+}
+
+std::shared_ptr<AppWindow> HeadlessPlatform::CreateAppWindow(const AppWindowStyle& style,
+                                                             std::string*) {
+    auto window = std::make_shared<HeadlessAppWindow>(style);
+    RegisterInputTarget(style.name, window);
+    return window;
+}
+
+void HeadlessPlatform::RegisterInputTarget(std::string name,
+                                           std::weak_ptr<HeadlessInputTarget> target) {
+    for (auto& [known, held] : m_cInputTargets) {
+        if (EqualsIgnoreCase(known, name)) {
+            held = std::move(target);
+            return;
+        }
+    }
+    m_cInputTargets.emplace_back(std::move(name), std::move(target));
+}
+
+std::shared_ptr<HeadlessInputTarget> HeadlessPlatform::FindInputTarget(
+    std::string_view name) const {
+    for (const auto& [known, held] : m_cInputTargets) {
+        if (EqualsIgnoreCase(known, name)) {
+            return held.lock();
+        }
+    }
+    return nullptr;
 }
 
 void HeadlessPlatform::Run() {

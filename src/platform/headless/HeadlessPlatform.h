@@ -5,11 +5,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/headless/HeadlessInputTarget.h"
 
 namespace oppelby {
 
@@ -46,6 +48,17 @@ public:
     // Every address the game asked to open, in order; nothing is started.
     const std::vector<std::string>& OpenedAddresses() const { return m_cOpenedAddresses; }
 
+    // Start windows are made headless and registered under their names.
+    std::shared_ptr<AppWindow> CreateAppWindow(const AppWindowStyle& style,
+                                               std::string* error) override;
+    PixelRect DesktopArea() const override { return {0, 0, 1280, 720}; }
+
+    // The windows input can be given to, by name (any case); a later window
+    // of the same name takes the name over. Nothing for a name never
+    // registered or a window that is gone.
+    void RegisterInputTarget(std::string name, std::weak_ptr<HeadlessInputTarget> target);
+    std::shared_ptr<HeadlessInputTarget> FindInputTarget(std::string_view name) const;
+
     // Runs the virtual clock from one due timer to the next until RequestQuit,
     // or until no timer is left.
     void Run() override;
@@ -61,6 +74,7 @@ private:
     std::vector<ShownMessageBox> m_cShownBoxes;
     std::deque<std::optional<std::string>> m_cChooserAnswers;
     std::vector<std::string> m_cOpenedAddresses;
+    std::vector<std::pair<std::string, std::weak_ptr<HeadlessInputTarget>>> m_cInputTargets;
 };
 
 }  // namespace oppelby

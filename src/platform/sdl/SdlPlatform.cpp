@@ -74,6 +74,24 @@ bool SdlPlatform::StartShellOpen(const std::string& address) {
     return StartDetachedProcess({"xdg-open", address}).has_value();
 }
 
+std::shared_ptr<AppWindow> SdlPlatform::CreateAppWindow(const AppWindowStyle& style,
+                                                        std::string* error) {
+    std::shared_ptr<SdlAppWindow> window = SdlAppWindow::Create(style, error);
+    if (window) {
+        std::erase_if(m_cAppWindows, [](const auto& held) { return held.expired(); });
+        m_cAppWindows.push_back(window);
+    }
+    return window;
+}
+
+PixelRect SdlPlatform::DesktopArea() const {
+    SDL_Rect bounds{0, 0, 1024, 768};
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_GetDisplayUsableBounds(0, &bounds);
+    }
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
 void SdlPlatform::Run() {
     while (!m_bQuitRequested) {
         std::uint64_t now = NowMs();
@@ -92,6 +110,17 @@ void SdlPlatform::Run() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
             do {
+                // A handler may make or drop windows: the ones alive now each
+                // see the event.
+                std::vector<std::shared_ptr<SdlAppWindow>> appWindows;
+                for (const auto& held : m_cAppWindows) {
+                    if (auto window = held.lock()) {
+                        appWindows.push_back(std::move(window));
+                    }
+                }
+                for (const auto& window : appWindows) {
+                    window->HandleEvent(event);
+                }
                 if (m_ptrGameWindow != nullptr) {
                     m_ptrGameWindow->HandleEvent(event);
                 } else if (event.type == SDL_QUIT) {

@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlAppWindow.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlGameWindow.h"
 
@@ -27,6 +29,10 @@ public:
     // Events go to the attached window, which reports closing to the game;
     // without one, closing ends the loop. Not owned: detach before it goes.
     void AttachGameWindow(SdlGameWindow* window) { m_ptrGameWindow = window; }
+    // The loop hands each of them its events while it lives.
+    std::shared_ptr<AppWindow> CreateAppWindow(const AppWindowStyle& style,
+                                               std::string* error) override;
+    PixelRect DesktopArea() const override;
 
     // The constructor is public for make_shared; use Create.
     struct Token {};
@@ -41,6 +47,7 @@ private:
     std::uint64_t m_nStartTicks = 0;
     std::unique_ptr<SdlAudioDevice> m_ptrAudioDevice;
     SdlGameWindow* m_ptrGameWindow = nullptr;
+    std::vector<std::weak_ptr<SdlAppWindow>> m_cAppWindows;
 };
 
 }  // namespace oppelby
