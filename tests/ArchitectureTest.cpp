@@ -21,8 +21,9 @@ const fs::path kSourceDir = fs::path(MARROWICK_SOURCE_DIR) / "src";
 // The folders of src/ from the bottom up, as README draws them; folders of one
 // rank sit side by side. platform/sdl and platform/headless are platform.
 const std::map<std::string, int> kRankOfFolder = {
-    {"core", 0},    {"platform", 1}, {"data", 2},  {"render", 3},   {"audio", 3}, {"script", 3},
-    {"objects", 4}, {"logic", 5},    {"games", 5}, {"creative", 5}, {"tools", 6}, {"app", 7}};
+    {"core", 0},   {"platform", 1}, {"data", 2},  {"render", 3}, {"audio", 3},
+    {"script", 3}, {"objects", 4},  {"logic", 5}, {"games", 5},  {"creative", 5},
+    {"tools", 6},  {"ui", 6},       {"app", 7}};
 
 bool ContainsAny(const std::string& text, const std::vector<std::string_view>& needles) {
     for (std::string_view needle : needles) {

@@ -71,6 +71,9 @@ bool GameSession::StartGame() {
             return m_ptrLayer;
         },
         [this] { TickProgress(); });
+    if (m_progressDone) {
+        m_progressDone();
+    }
 
     ConnectWindow();
     GameLogicServices services;

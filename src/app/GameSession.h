@@ -48,6 +48,8 @@ public:
     void SetInputObserver(InputObserver observer) { m_inputObserver = std::move(observer); }
     // Told of each step of the start-up, as the loading progress window counts them.
     void SetProgressTick(ProgressTick tick) { m_progressTick = std::move(tick); }
+    // Told when the loading is done, before the game logic layer turns on.
+    void SetProgressDone(ProgressTick done) { m_progressDone = std::move(done); }
     // For a screen walk: the progress is not saved at the end.
     void KeepSavedProgress();
 
@@ -66,6 +68,7 @@ private:
     WindowFactory m_windowFactory;
     InputObserver m_inputObserver;
     ProgressTick m_progressTick;
+    ProgressTick m_progressDone;
     std::shared_ptr<GameWindow> m_ptrWindow;
     std::shared_ptr<GameLogicLayer> m_ptrLayer;
     bool m_bDragging = false;

@@ -2,14 +2,19 @@
 
 #include "data/ProcessSettings.h"
 #include "platform/headless/HeadlessGameWindow.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace oppelby {
 
 GameSession::WindowFactory MakeMainWindowFactory(const std::shared_ptr<Platform>& platform) {
     if (platform->IsHeadless()) {
-        return [](bool, std::string*) -> std::shared_ptr<GameWindow> {
-            return std::make_shared<HeadlessGameWindow>();
+        std::shared_ptr<HeadlessPlatform> headless =
+            std::static_pointer_cast<HeadlessPlatform>(platform);
+        return [headless](bool, std::string*) -> std::shared_ptr<GameWindow> {
+            auto window = std::make_shared<HeadlessGameWindow>();
+            headless->RegisterInputTarget(std::string(kGameWindowName), window);
+            return window;
         };
     }
     std::shared_ptr<SdlPlatform> sdl = std::static_pointer_cast<SdlPlatform>(platform);

@@ -9,11 +9,13 @@
 #include "app/GameSession.h"
 #include "app/MainWindow.h"
 #include "app/SettingsFiles.h"
+#include "app/StartWindows.h"
 #include "core/RandomService.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/DataState.h"
 #include "data/ProcessSettings.h"
+#include "platform/InstanceLock.h"
 #include "platform/Platform.h"
 #include "platform/TraceLog.h"
 #include "platform/headless/HeadlessGameWindow.h"
@@ -25,6 +27,9 @@
 
 namespace oppelby {
 namespace {
+
+// Held while a game plays on the folder.
+constexpr std::string_view kLockFile = "\\Marrowick.lock";
 
 // The program's own folder when the title lies beside it (the portable
 // folder); else the title's data where the install put it.
@@ -56,10 +61,10 @@ std::shared_ptr<Platform> MakePlatform(bool headless) {
     return platform;
 }
 
-// The start prompt's choice of "play" as it stands until the start windows
-// come: the settings as the prompt reads them, then the play button with the
-// age already asked.
-void ProcessGameState() {
+// Play without the windows before it, for the screen walk, a script that
+// names no window and a headless run without one: the settings as the
+// prompt reads them, then the play button with the age already asked.
+void PlayDirectly() {
     ReadStartSettings();
     SaveOptions();
     if (Settings().g_bSafeMode) {
@@ -69,15 +74,39 @@ void ProcessGameState() {
     Settings().g_bFullScreen = true;
 }
 
-int Replay(const ReplayScript& script, const std::shared_ptr<Platform>& platform,
-           GameSession& session) {
+int Replay(const ReplayScript& script, const std::shared_ptr<Platform>& platform) {
     auto& headless = static_cast<HeadlessPlatform&>(*platform);
-    auto& window = static_cast<HeadlessGameWindow&>(*session.Window());
-    const ReplayResult result = ReplayDriver(headless, window).Run(script);
+    ReplayDriver driver(headless);
+    driver.SetClosingWindows({std::string(kGameWindowName), std::string(StartPrompt::kName)});
+    const ReplayResult result = driver.Run(script);
     for (const std::string& problem : result.problems) {
         std::fprintf(stderr, "%s\n", problem.c_str());
     }
     return result.problems.empty() ? 0 : 1;
+}
+
+// One game per data folder. A second start says so and writes nothing; a
+// folder where no lock can be made (read-only, say) is played without one.
+bool TakeDataFolder(std::unique_ptr<InstanceLock>& lock) {
+    InstanceLock::Outcome outcome = InstanceLock::Outcome::Failed;
+    std::string error;
+    const Resolution where = ResolveDataPath(DataPath(kLockFile), FileAccess::Write);
+    if (where.Ok()) {
+        lock = InstanceLock::Acquire(where.path, &outcome, &error);
+    }
+    if (outcome == InstanceLock::Outcome::TakenByAnother) {
+        CurrentPlatform().ShowMessageBox(
+            kEngineMessageCaption,
+            "Another version of " + std::string(kEngineMessageCaption) + " is already running",
+            MessageBoxButtons::Ok);
+        return false;
+    }
+    if (!lock) {
+        std::fprintf(stderr,
+                     "The game folder cannot be locked (%s); a second game is not kept out.\n",
+                     error.c_str());
+    }
+    return true;
 }
 
 int Walk(const CommandLine& options, GameSession& session) {
@@ -113,7 +142,6 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
     if (options.seed) {
         Random().FixSeed(*options.seed);
     }
-    OpenEventLog();
     if (options.trace) {
         std::string error;
         if (!OpenTraceLog(*options.trace, &error)) {
@@ -122,12 +150,19 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
             return 2;
         }
     }
+    // Before anything is written to the folder.
+    std::unique_ptr<InstanceLock> lock;
+    if (!TakeDataFolder(lock)) {
+        return 1;
+    }
+    OpenEventLog();
     std::string audioError;
     if (!platform->OpenAudio(&audioError)) {
         ReportWarning("No sound device could be opened (" + audioError +
                       "); the game runs silent.");
     }
-    ProcessGameState();
+    const bool direct =
+        options.walk || (options.replay ? !script.AddressesWindows() : platform->IsHeadless());
     std::unique_ptr<ReplayRecorder> recorder;
     if (options.record) {
         std::string error;
@@ -143,18 +178,34 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
             writer->Record(platform->NowMs(), command);
         });
     }
-    if (!session.StartGame()) {
-        return 1;
+    std::unique_ptr<StartWindows> windows;
+    if (direct) {
+        PlayDirectly();
+        if (!session.StartGame()) {
+            return 1;
+        }
+    } else {
+        windows = std::make_unique<StartWindows>(session, *platform);
+        if (!windows->Open()) {
+            std::fprintf(stderr, "The start prompt could not be shown.\n");
+            return 1;
+        }
     }
     int status = 0;
     if (options.walk) {
         status = Walk(options, session);
     } else if (options.replay) {
-        status = Replay(script, platform, session);
+        status = Replay(script, platform);
     } else if (!platform->IsHeadless()) {
         platform->Run();
     }
     // Without a script the headless game has no player: it starts and ends.
+    if (windows) {
+        windows->Finish();
+        if (windows->StartFailed()) {
+            status = 1;
+        }
+    }
     session.ExitGame();
     if (recorder) {
         recorder->Close();

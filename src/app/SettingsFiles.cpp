@@ -93,14 +93,16 @@ void ReadGameMode() {
 
 }  // namespace
 
-void ReadStartSettings() {
+bool ReadStartSettings() {
     ReadPersonalize();
     ReadDifficulty();
     ReadGraphicsMode();
     ReadGameMode();
+    const bool chosenSafe = Settings().g_bSafeMode;
     // The start prompt always plays at "Easy" in safe mode, whatever the files say.
     Settings().g_strDifficulty = "Easy";
     Settings().g_bSafeMode = true;
+    return chosenSafe;
 }
 
 void SaveOptions() {
@@ -129,6 +131,18 @@ void WriteGameRunning(bool running) {
 
 bool GameWasLeftRunning() {
     return EqualsIgnoreCase(FirstLine("GameRunning.txt"), "on");
+}
+
+bool AgeWasAsked() {
+    return FileExists(DataPath("\\DialogMode.txt"));
+}
+
+void WriteAgeAsked() {
+    WriteSetting("DialogMode.txt", "On");
+}
+
+void WriteSafeGameMode() {
+    WriteSetting("GameMode.txt", "Safe");
 }
 
 }  // namespace oppelby

@@ -1,13 +1,15 @@
 // The one-line settings files in the program folder: who reads and writes
 // "Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt",
-// "GameMode.txt" and "GameRunning.txt", and the reset of a family's game.
+// "GameMode.txt", "DialogMode.txt" and "GameRunning.txt", and the reset of a
+// family's game.
 #pragma once
 
 namespace oppelby {
 
 // Reads the settings as the start prompt does when it first loads, then forces
 // the difficulty to "Easy" and safe mode on, as the start prompt always does.
-void ReadStartSettings();
+// Gives whether "GameMode.txt" chose safe mode before it was forced.
+bool ReadStartSettings();
 // Writes the three option files from the current settings.
 void SaveOptions();
 // Forgets the progress, help flags, game mode and difficulty, and blanks the
@@ -17,5 +19,10 @@ void ResetGameData();
 void WriteGameRunning(bool running);
 // Whether the last run ended without its clean exit.
 bool GameWasLeftRunning();
+// "DialogMode.txt": whether the age was asked, and the note that it was.
+bool AgeWasAsked();
+void WriteAgeAsked();
+// "GameMode.txt" set to "Safe", chosen in the safe-mode dialog.
+void WriteSafeGameMode();
 
 }  // namespace oppelby

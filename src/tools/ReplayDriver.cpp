@@ -1,8 +1,39 @@
 #include "tools/ReplayDriver.h"
 
+#include "core/TextCompare.h"
+#include "platform/GameWindow.h"
 #include "platform/PngWriter.h"
 
 namespace oppelby {
+
+ReplayDriver::ReplayDriver(HeadlessPlatform& platform)
+    : m_platform(platform),
+      m_strTarget(kGameWindowName),
+      m_cClosing{std::string(kGameWindowName)} {}
+
+ReplayDriver::ReplayDriver(HeadlessPlatform& platform, HeadlessInputTarget& gameWindow)
+    : ReplayDriver(platform) {
+    m_ptrGameWindow = &gameWindow;
+}
+
+std::shared_ptr<HeadlessInputTarget> ReplayDriver::Find(const std::string& name) const {
+    if (m_ptrGameWindow != nullptr && EqualsIgnoreCase(name, kGameWindowName)) {
+        // Not owned here: the caller keeps the window alive while it plays.
+        return std::shared_ptr<HeadlessInputTarget>(std::shared_ptr<void>(), m_ptrGameWindow);
+    }
+    return m_platform.FindInputTarget(name);
+}
+
+std::shared_ptr<HeadlessInputTarget> ReplayDriver::Target(const ReplayCommand& command,
+                                                          const std::filesystem::path& script,
+                                                          ReplayResult& result) const {
+    std::shared_ptr<HeadlessInputTarget> target = Find(m_strTarget);
+    if (!target) {
+        result.problems.push_back(script.string() + ":" + std::to_string(command.line) +
+                                  ": no window " + m_strTarget + " is open");
+    }
+    return target;
+}
 
 ReplayResult ReplayDriver::Run(const ReplayScript& script) {
     ReplayResult result;
@@ -19,8 +50,13 @@ ReplayResult ReplayDriver::Run(const ReplayScript& script) {
     }
     result.gameEnded = m_platform.QuitRequested();
     if (!result.gameEnded) {
-        m_window.InjectCloseRequest();
-        result.closedAtEnd = true;
+        for (const std::string& name : m_cClosing) {
+            if (std::shared_ptr<HeadlessInputTarget> window = Find(name)) {
+                window->InjectCloseRequest();
+                result.closedAtEnd = true;
+                break;
+            }
+        }
     }
     return result;
 }
@@ -30,42 +66,55 @@ void ReplayDriver::RunCommand(const ReplayCommand& command, const std::filesyste
     switch (command.kind) {
         case ReplayCommandKind::Wait:
             m_platform.AdvanceClock(command.waitMs);
+            return;
+        case ReplayCommandKind::Answer:
+            m_platform.QueueMessageBoxAnswer(command.answer);
+            return;
+        case ReplayCommandKind::Choose:
+            m_platform.QueueFileChooserAnswer(command.path);
+            return;
+        case ReplayCommandKind::Window:
+            m_strTarget = command.window;
+            return;
+        default:
             break;
+    }
+    const std::shared_ptr<HeadlessInputTarget> window = Target(command, script, result);
+    if (!window) {
+        return;
+    }
+    switch (command.kind) {
         case ReplayCommandKind::Move:
-            m_window.InjectMouseMove(command.x, command.y);
+            window->InjectMouseMove(command.x, command.y);
             break;
         case ReplayCommandKind::Down:
             // Either button presses; whether a move then drags is the window's to know.
-            m_window.InjectMousePress(command.x, command.y);
+            window->InjectMousePress(command.x, command.y);
             break;
         case ReplayCommandKind::Up:
-            m_window.InjectMouseRelease(command.x, command.y);
+            window->InjectMouseRelease(command.x, command.y);
             break;
         case ReplayCommandKind::Key:
-            m_window.InjectKey(command.character);
+            window->InjectKey(command.character);
             break;
         case ReplayCommandKind::Focus:
-            m_window.InjectActivation(command.gained);
-            break;
-        case ReplayCommandKind::Answer:
-            m_platform.QueueMessageBoxAnswer(command.answer);
-            break;
-        case ReplayCommandKind::Choose:
-            m_platform.QueueFileChooserAnswer(command.path);
+            window->InjectActivation(command.gained);
             break;
         case ReplayCommandKind::Shot:
-            SaveShot(command, script, result);
+            SaveShot(*window, command, script, result);
             break;
         case ReplayCommandKind::Quit:
-            m_window.InjectCloseRequest();
+            window->InjectCloseRequest();
+            break;
+        default:
             break;
     }
 }
 
-void ReplayDriver::SaveShot(const ReplayCommand& command, const std::filesystem::path& script,
-                            ReplayResult& result) {
+void ReplayDriver::SaveShot(const HeadlessInputTarget& window, const ReplayCommand& command,
+                            const std::filesystem::path& script, ReplayResult& result) {
     const std::string where = script.string() + ":" + std::to_string(command.line) + ": shot: ";
-    std::shared_ptr<Surface> frame = m_window.LastFrame();
+    std::shared_ptr<Surface> frame = window.LastFrame();
     if (!frame) {
         result.problems.push_back(where + "no frame has been shown yet");
         return;

@@ -1,12 +1,15 @@
-// Plays a parsed input script on the headless platform and window: waits move
-// the virtual clock (so timers fire as they fall due), input goes to the
-// window as the player's would, answers are queued for the next message box
-// or file chooser, and screenshots are saved from the last shown frame. Play
-// stops as soon as the game asks to quit; a script that runs out first closes
-// the window as its last act, as a "quit" line would.
+// Plays a parsed input script on the headless platform and its windows:
+// waits move the virtual clock (so timers fire as they fall due), input goes
+// to the window the script names (the game window until it names another)
+// as the player's would, answers are queued for the next message box or file
+// chooser, and screenshots are saved from the window's last picture. Play
+// stops as soon as the game asks to quit; a script that runs out first
+// closes the first open window of the closing list (the game window, unless
+// told otherwise) as its last act, as a "quit" line would.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +32,13 @@ struct ReplayResult {
 
 class ReplayDriver {
 public:
-    ReplayDriver(HeadlessPlatform& platform, HeadlessGameWindow& window)
-        : m_platform(platform), m_window(window) {}
+    // Windows are found by their names on the platform.
+    explicit ReplayDriver(HeadlessPlatform& platform);
+    // The game window given, whether the platform knows it or not.
+    ReplayDriver(HeadlessPlatform& platform, HeadlessInputTarget& gameWindow);
+
+    // The windows whose close ends the program, tried in order at the end.
+    void SetClosingWindows(std::vector<std::string> names) { m_cClosing = std::move(names); }
 
     // A script with problems is not played: its problems come back and nothing runs.
     ReplayResult Run(const ReplayScript& script);
@@ -38,11 +46,19 @@ public:
 private:
     void RunCommand(const ReplayCommand& command, const std::filesystem::path& script,
                     ReplayResult& result);
-    void SaveShot(const ReplayCommand& command, const std::filesystem::path& script,
-                  ReplayResult& result);
+    void SaveShot(const HeadlessInputTarget& window, const ReplayCommand& command,
+                  const std::filesystem::path& script, ReplayResult& result);
+
+    // The window named, or nothing when none of that name is open.
+    std::shared_ptr<HeadlessInputTarget> Find(const std::string& name) const;
+    std::shared_ptr<HeadlessInputTarget> Target(const ReplayCommand& command,
+                                                const std::filesystem::path& script,
+                                                ReplayResult& result) const;
 
     HeadlessPlatform& m_platform;
-    HeadlessGameWindow& m_window;
+    HeadlessInputTarget* m_ptrGameWindow = nullptr;
+    std::string m_strTarget;
+    std::vector<std::string> m_cClosing;
 };
 
 }  // namespace oppelby

@@ -20,7 +20,7 @@ struct Keyword {
     ReplayCommandKind kind;
 };
 
-constexpr std::array<Keyword, 10> kKeywords = {{
+constexpr std::array<Keyword, 11> kKeywords = {{
     {"wait", ReplayCommandKind::Wait},
     {"move", ReplayCommandKind::Move},
     {"down", ReplayCommandKind::Down},
@@ -31,6 +31,7 @@ constexpr std::array<Keyword, 10> kKeywords = {{
     {"choose", ReplayCommandKind::Choose},
     {"shot", ReplayCommandKind::Shot},
     {"quit", ReplayCommandKind::Quit},
+    {"window", ReplayCommandKind::Window},
 }};
 
 std::string_view KeywordOf(ReplayCommandKind kind) {
@@ -192,6 +193,13 @@ void ReadArguments(LineReader& reader, ReplayCommand& command) {
             break;
         case ReplayCommandKind::Quit:
             break;
+        case ReplayCommandKind::Window:
+            if (std::optional<std::string> name = reader.Word()) {
+                command.window = std::move(*name);
+            } else {
+                reader.Fail("missing window name");
+            }
+            break;
     }
     reader.ExpectEnd();
 }
@@ -240,6 +248,16 @@ ReplayCommand ReplayCommand::Shot(std::string file) {
 
 ReplayCommand ReplayCommand::Quit() {
     return {.kind = ReplayCommandKind::Quit};
+}
+
+ReplayCommand ReplayCommand::Window(std::string name) {
+    return {.kind = ReplayCommandKind::Window, .window = std::move(name)};
+}
+
+bool ReplayScript::AddressesWindows() const {
+    return std::any_of(commands.begin(), commands.end(), [](const ReplayCommand& command) {
+        return command.kind == ReplayCommandKind::Window;
+    });
 }
 
 ReplayScript ReadReplayScript(const std::filesystem::path& file) {
@@ -361,6 +379,13 @@ std::optional<std::string> FormatReplayCommand(const ReplayCommand& command) {
             line += " " + *command.path;
             break;
         case ReplayCommandKind::Quit:
+            break;
+        case ReplayCommandKind::Window:
+            if (command.window.empty() ||
+                command.window.find_first_of("# \t\r\n") != std::string::npos) {
+                return std::nullopt;
+            }
+            line += " " + command.window;
             break;
     }
     return line;

@@ -11,7 +11,13 @@
 //   answer ok|yes|no         the answer to the next message box
 //   choose PATH | cancel     the answer to the next file chooser (PATH is the rest of the line)
 //   shot FILE                the shown frame as PNG, FILE relative to the script's folder
-//   quit                     the main window closed as the player would
+//   quit                     the window closed as the player would
+//   window NAME              the window the following pointer, key, focus,
+//                            quit and shot lines act on (the game window,
+//                            Oppelby_Game_Screen, until the first such line)
+//
+// A script with a window line starts at the windows before play; one
+// without starts in the game, as if the start prompt's play had been chosen.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +31,19 @@
 
 namespace oppelby {
 
-enum class ReplayCommandKind { Wait, Move, Down, Up, Key, Focus, Answer, Choose, Shot, Quit };
+enum class ReplayCommandKind {
+    Wait,
+    Move,
+    Down,
+    Up,
+    Key,
+    Focus,
+    Answer,
+    Choose,
+    Shot,
+    Quit,
+    Window
+};
 
 // Only the fields of the command's kind mean anything.
 struct ReplayCommand {
@@ -39,7 +57,8 @@ struct ReplayCommand {
     MessageBoxAnswer answer = MessageBoxAnswer::Ok;
     // choose: the file, nothing for cancel; shot: the file as written.
     std::optional<std::string> path = std::nullopt;
-    int line = 0;  // 1-based line of the script, 0 when not read from one
+    std::string window = {};  // window: its name
+    int line = 0;             // 1-based line of the script, 0 when not read from one
 
     static ReplayCommand Wait(std::uint32_t ms);
     static ReplayCommand Move(int x, int y);
@@ -51,6 +70,7 @@ struct ReplayCommand {
     static ReplayCommand Choose(std::optional<std::string> path);
     static ReplayCommand Shot(std::string file);
     static ReplayCommand Quit();
+    static ReplayCommand Window(std::string name);
 };
 
 struct ReplayScript {
@@ -59,6 +79,9 @@ struct ReplayScript {
     std::vector<ReplayCommand> commands;
     // Every problem met, each "file:line: message". A script with any is not to be run.
     std::vector<std::string> problems;
+
+    // Whether any line names a window, so play starts before the game.
+    bool AddressesWindows() const;
 };
 
 // A file that cannot be read is one problem (line 0).
