@@ -1,7 +1,11 @@
 #include "platform/sdl/SdlAppWindow.h"
 
 #include <SDL.h>
-#include <SDL_shape.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+#include <vector>
 
 namespace oppelby {
 namespace {
@@ -43,41 +47,61 @@ bool SdlAppWindow::Open(std::string* error) {
         return false;
     }
     m_bVideoStarted = true;
+    return true;
+}
+
+// Made when first shown, where it was put by then: a window manager places a
+// new window where it was made, and SDL makes a shaped window off the
+// display until it has its shape.
+bool SdlAppWindow::MakeWindow() {
     const std::string caption = Style().caption;
     const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR;
-    if (Style().shaped) {
-        m_ptrWindow.reset(SDL_CreateShapedWindow(caption.c_str(), 0, 0,
-                                                 static_cast<unsigned>(Width()),
-                                                 static_cast<unsigned>(Height()), flags));
-        m_bShaped = m_ptrWindow != nullptr;
-    }
+    m_ptrWindow.reset(SDL_CreateWindow(caption.c_str(), Left(), Top(), Width(), Height(), flags));
     if (!m_ptrWindow) {
-        m_ptrWindow.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, Width(), Height(), flags));
-    }
-    if (!m_ptrWindow) {
-        SetError(error, std::string("cannot open the window: ") + SDL_GetError());
+        SDL_Log("The window %s cannot be made: %s", Name().c_str(), SDL_GetError());
         return false;
     }
+    // The window's surface may make the window anew (for a renderer behind
+    // it), which would lose its shape: it is made first.
+    if (SDL_GetWindowSurface(m_ptrWindow.get()) == nullptr) {
+        SDL_Log("The window %s has no surface: %s", Name().c_str(), SDL_GetError());
+    }
+    if (Style().shaped) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        int eventBase = 0;
+        int errorBase = 0;
+        m_bShaped = SDL_GetWindowWMInfo(m_ptrWindow.get(), &info) == SDL_TRUE &&
+                    info.subsystem == SDL_SYSWM_X11 &&
+                    XShapeQueryExtension(info.info.x11.display, &eventBase, &errorBase) != 0;
+    }
+    ApplyShape();
     return true;
 }
 
 void SdlAppWindow::ShowOnDesktop(bool visible) {
     if (visible) {
+        if (!m_ptrWindow && !MakeWindow()) {
+            return;
+        }
         SDL_ShowWindow(m_ptrWindow.get());
         SDL_RaiseWindow(m_ptrWindow.get());
         Draw();
-    } else {
+    } else if (m_ptrWindow) {
         SDL_HideWindow(m_ptrWindow.get());
     }
 }
 
 void SdlAppWindow::MinimizeOnDesktop() {
-    SDL_MinimizeWindow(m_ptrWindow.get());
+    if (m_ptrWindow) {
+        SDL_MinimizeWindow(m_ptrWindow.get());
+    }
 }
 
 void SdlAppWindow::MoveOnDesktop(int left, int top) {
-    SDL_SetWindowPosition(m_ptrWindow.get(), left, top);
+    if (m_ptrWindow) {
+        SDL_SetWindowPosition(m_ptrWindow.get(), left, top);
+    }
 }
 
 void SdlAppWindow::Present(const Surface& picture) {
@@ -86,22 +110,52 @@ void SdlAppWindow::Present(const Surface& picture) {
         return;
     }
     m_ptrPicture.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_XRGB8888, 0));
-    if (m_ptrPicture && m_bShaped) {
-        // The shape follows the picture, so an animated character is cut anew
-        // each time it moves.
-        SDL_WindowShapeMode mode;
-        mode.mode = ShapeModeColorKey;
-        mode.parameters.colorKey =
-            SDL_Color{kTransparentColor.red, kTransparentColor.green, kTransparentColor.blue, 255};
-        if (SDL_SetWindowShape(m_ptrWindow.get(), m_ptrPicture.get(), &mode) != 0) {
-            m_bShaped = false;
-        }
-    }
+    ApplyShape();
     Draw();
 }
 
+// The shape follows the picture, so an animated character is cut anew each
+// time it moves: the window keeps each row's runs of pixels that are not the
+// key colour.
+void SdlAppWindow::ApplyShape() {
+    if (!m_bShaped || !m_ptrWindow || !m_ptrPicture) {
+        return;
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(m_ptrWindow.get(), &info) != SDL_TRUE) {
+        return;
+    }
+    SDL_Surface* picture = m_ptrPicture.get();
+    const Uint32 key = SDL_MapRGB(picture->format, kTransparentColor.red, kTransparentColor.green,
+                                  kTransparentColor.blue);
+    std::vector<XRectangle> runs;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * picture->pitch);
+        int x = 0;
+        while (x < picture->w) {
+            while (x < picture->w && (row[x] & 0xFFFFFFu) == key) {
+                ++x;
+            }
+            const int start = x;
+            while (x < picture->w && (row[x] & 0xFFFFFFu) != key) {
+                ++x;
+            }
+            if (x > start) {
+                runs.push_back({static_cast<short>(start), static_cast<short>(y),
+                                static_cast<unsigned short>(x - start), 1});
+            }
+        }
+    }
+    XShapeCombineRectangles(info.info.x11.display, info.info.x11.window, ShapeBounding, 0, 0,
+                            runs.data(), static_cast<int>(runs.size()), ShapeSet, Unsorted);
+    XFlush(info.info.x11.display);
+}
+
 void SdlAppWindow::Draw() {
-    if (!m_ptrPicture || !IsVisible()) {
+    if (!m_ptrWindow || !m_ptrPicture || !IsVisible()) {
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(m_ptrWindow.get());
@@ -114,7 +168,7 @@ void SdlAppWindow::Draw() {
 }
 
 bool SdlAppWindow::Owns(unsigned windowId) const {
-    return windowId == SDL_GetWindowID(m_ptrWindow.get());
+    return m_ptrWindow && windowId == SDL_GetWindowID(m_ptrWindow.get());
 }
 
 void SdlAppWindow::HandleEvent(const SDL_Event& event) {

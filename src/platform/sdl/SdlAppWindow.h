@@ -41,6 +41,8 @@ protected:
 
 private:
     bool Open(std::string* error);
+    bool MakeWindow();
+    void ApplyShape();
     bool Owns(unsigned windowId) const;
     void Draw();
 
