@@ -45,6 +45,8 @@ public:
     OptionsDialog* Options() { return m_ptrOptions.get(); }
     RoleModelWindow* RoleModel() { return m_ptrRoleModel.get(); }
     ProgressWindow* Progress() { return m_ptrProgress.get(); }
+    AgeDialog* Age() { return m_ptrAge.get(); }
+    SafeModeDialog* SafeMode() { return m_ptrSafeMode.get(); }
 
 private:
     void LoadPrompt();

@@ -85,7 +85,9 @@ void RoleModelWindow::TurnOff() {
     m_ptrWindow->Hide();
 }
 
-// The hero on the key colour, which the shaped window leaves out.
+// The hero on the key colour, which the shaped window leaves out. Each frame
+// is drawn with its own key colour left out too, so a face drawn over the
+// body does not cut a hole through it.
 void RoleModelWindow::Repaint() {
     std::shared_ptr<Surface> picture = Surface::Create(m_ptrWindow->Width(), m_ptrWindow->Height(),
                                                        Graphics().g_backSurfaceFormat);
@@ -94,7 +96,7 @@ void RoleModelWindow::Repaint() {
     }
     picture->Fill(picture->MapRgb(kTransparentColor));
     if (m_ptrHero) {
-        m_ptrHero->Refresh(*picture, 0, 0);
+        m_ptrHero->RefreshDirectXDD(*picture, 0, 0);
     }
     m_ptrWindow->Present(*picture);
 }
