@@ -59,6 +59,29 @@ TEST_F(SettingsFiles, AMissingGameModeIsCreatedAsNormal) {
     EXPECT_EQ(m_root.ReadFile("GameMode.txt"), "Normal\r\n");
 }
 
+TEST_F(SettingsFiles, TheStartTellsWhetherTheFamilyChoseSafeModeBeforeItIsForcedOn) {
+    const std::pair<const char*, bool> cases[] = {{"Safe\r\n", true},
+                                                  {"sAFE\r\n", true},
+                                                  {"", false},
+                                                  {"Normal\r\n", false},
+                                                  {"Unsafe\r\n", false}};
+    for (const auto& [content, chosen] : cases) {
+        m_root.WriteFile("GameMode.txt", content);
+        EXPECT_EQ(ReadStartSettings(), chosen) << content;
+        EXPECT_TRUE(Settings().g_bSafeMode);
+        EXPECT_EQ(m_root.ReadFile("GameMode.txt"), content);
+    }
+    WriteSafeGameMode();
+    EXPECT_EQ(m_root.ReadFile("GameMode.txt"), "Safe\r\n");
+}
+
+TEST_F(SettingsFiles, TheAgeIsAskedUntilDialogModeSaysItWas) {
+    EXPECT_FALSE(AgeWasAsked());
+    WriteAgeAsked();
+    EXPECT_EQ(m_root.ReadFile("DialogMode.txt"), "On\r\n");
+    EXPECT_TRUE(AgeWasAsked());
+}
+
 TEST_F(SettingsFiles, SaveOptionsWritesTheThreeFilesInTheirExistingCase) {
     m_root.WriteFile("Personalize.txt", "Off\r\n");
     struct Case {

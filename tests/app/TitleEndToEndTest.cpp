@@ -89,6 +89,27 @@ TEST_F(TitleEndToEndTest, TheTitleChecksClean) {
     EXPECT_EQ(result.ExitStatus(), 0);
 }
 
+// Through the start prompt: every button face is the title's own, and the
+// loading window reaches the full bar on the start-up's last step.
+TEST_F(TitleEndToEndTest, TheStartPromptLoadsTheTitleToTheFullBar) {
+    EXPECT_EQ(Play("prompt", {"window TallowinPrompt", "wait 300", "move 230 128", "down 230 128",
+                              "up 230 128", "window frmDifficultyMenu", "down 205 392",
+                              "window Oppelby_Game_Screen", "wait 500", "key esc", "wait 300",
+                              "down 315 378", "up 315 378"}),
+              0);
+    const std::vector<std::string> events = Events();
+    const auto last = std::find_if(events.rbegin(), events.rend(), [](const std::string& event) {
+        return event.rfind("progress ", 0) == 0;
+    });
+    ASSERT_NE(last, events.rend()) << ::testing::PrintToString(events);
+    EXPECT_EQ(*last, "progress 100% loaded");
+    EXPECT_TRUE(InOrder({"window show RoleModel", "window show TallowinPrompt",
+                         "window show frmDifficultyMenu", "window show frmProgressBar",
+                         "progress 100% loaded", "screen introscreen", "exit"}))
+        << ::testing::PrintToString(events);
+    EXPECT_EQ(m_root.ReadFile("general.txt"), "");
+}
+
 TEST_F(TitleEndToEndTest, FromTheIntroThroughBothFloorsAndOutWithEsc) {
     EXPECT_EQ(Play("walk", Join({{"wait 500"},
                                  kPlay,

@@ -143,6 +143,29 @@ TEST_F(ReplayDriverTest, SavesScreenshotsBesideTheScriptAndGoesOnAfterAFailedOne
     }
 }
 
+TEST_F(ReplayDriverTest, WindowLinesSendInputToTheWindowNamed) {
+    std::shared_ptr<AppWindow> prompt =
+        m_platform.CreateAppWindow({"TallowinPrompt", "Marrowick", 200, 100, false}, nullptr);
+    AppWindowEvents events;
+    events.onMousePress = [this](int x, int y) {
+        m_cLog.push_back("prompt press " + std::to_string(x) + "," + std::to_string(y));
+    };
+    events.onCloseRequested = [this] { m_cLog.push_back("prompt close"); };
+    prompt->SetEventHandlers(std::move(events));
+
+    const ReplayScript script = ParseReplayScript(
+        m_root.Path() / "script.txt", {"window tallowinprompt", "down 5 6", "window frmSafeMode",
+                                       "down 1 1", "window Oppelby_Game_Screen", "down 7 8"});
+    ReplayDriver driver(m_platform, m_window);
+    driver.SetClosingWindows({"NoSuchWindow", "TallowinPrompt"});
+    const ReplayResult result = driver.Run(script);
+    EXPECT_EQ(result.problems, std::vector<std::string>{(m_root.Path() / "script.txt").string() +
+                                                        ":4: no window frmSafeMode is open"});
+    const std::vector<std::string> expected = {"prompt press 5,6", "0 press 7,8", "prompt close"};
+    EXPECT_EQ(m_cLog, expected);
+    EXPECT_TRUE(result.closedAtEnd);
+}
+
 TEST_F(ReplayDriverTest, AScriptWithProblemsIsNotPlayed) {
     const ReplayScript script =
         ParseReplayScript(m_root.Path() / "script.txt", {"move 1 1", "move 900 1"});

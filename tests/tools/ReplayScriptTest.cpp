@@ -43,6 +43,7 @@ TEST(ReplayScript, ReadsEveryCommandInAnyCaseWithBlanksAndComments) {
         {"choose Cancel", "choose cancel"},
         {"shot hall.png", "shot hall.png"},
         {"QUIT", "quit"},
+        {"Window TallowinPrompt", "window TallowinPrompt"},
     };
     for (const Case& c : cases) {
         const ReplayScript script = ParseReplayScript(kScript, {"# header", "", c.line});
@@ -57,6 +58,8 @@ TEST(ReplayScript, ReadsEveryCommandInAnyCaseWithBlanksAndComments) {
     EXPECT_EQ(keys.commands[0].character, 27);
     EXPECT_EQ(keys.commands[1].character, 'a');
     EXPECT_EQ(keys.commands[2].path, std::nullopt);
+    EXPECT_FALSE(keys.AddressesWindows());
+    EXPECT_TRUE(ParseReplayScript(kScript, {"wait 1", "window frmSafeMode"}).AddressesWindows());
 }
 
 TEST(ReplayScript, NamesTheProblemOfEachBadLine) {
@@ -89,6 +92,8 @@ TEST(ReplayScript, NamesTheProblemOfEachBadLine) {
         {"shot", "shot: missing file for the screenshot"},
         {"shot my hall.png", "shot: trailing words \"hall.png\""},
         {"quit now please", "quit: trailing words \"now please\""},
+        {"window", "window: missing window name"},
+        {"window frm Safe", "window: trailing words \"Safe\""},
     };
     for (const Case& c : cases) {
         const ReplayScript script = ParseReplayScript(kScript, {"", c.line});
