@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,24 @@ TEST_F(StartWindowsEndToEndTest, ThePromptsSmallButtonsAndLinks) {
     EXPECT_EQ(m_root.ReadFile("DifficultyLevel.txt"), "Easy\r\n");
     EXPECT_EQ(m_root.ReadFile("GameMode.txt"), "Normal\r\n");
     EXPECT_EQ(m_root.ReadFile("GameRunning.txt"), "<missing>");
+}
+
+TEST_F(StartWindowsEndToEndTest, WithoutItsRoleModelAndPercentagesTheStartStillPlays) {
+    std::filesystem::remove_all(m_root.Path() / "Info" / "rolemodel");
+    std::filesystem::remove(m_root.Path() / "Info" / "TimeToLoad.txt");
+    m_root.WriteFile("DialogMode.txt", "On\r\n");
+    EXPECT_EQ(
+        Play("bare",
+             Join({{"window RoleModel", "shot empty.png"}, kPrompt, kPlay, kGame, kLeaveGame})),
+        0);
+    EXPECT_TRUE(InOrder({"window show RoleModel", "window show TallowinPrompt",
+                         "window show frmProgressBar", "screen introscreen", "exit"}))
+        << ::testing::PrintToString(Events());
+    // An empty square of the key colour where the hero would be.
+    EXPECT_EQ(m_game.PixelOf("empty.png", 75, 120), (std::array<int, 3>{200, 200, 200}));
+    const std::string log = m_root.ReadFile("general.txt");
+    EXPECT_THAT(log, HasSubstr("patientobj.txt: the role model cannot be made"));
+    EXPECT_THAT(log, HasSubstr("TimeToLoad.txt: the file is missing"));
 }
 
 TEST_F(StartWindowsEndToEndTest, ASecondGameOnTheFolderIsRefusedAndWritesNothing) {
