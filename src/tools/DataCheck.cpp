@@ -8,6 +8,7 @@
 #include "core/TextCompare.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/LoadingPercentages.h"
 #include "data/PathTokens.h"
 #include "data/ProcessSettings.h"
 #include "logic/GameLogicLayer.h"
@@ -91,6 +92,7 @@ public:
             Unit(kRoleModelFile, [this] { CheckObjectFile(kRoleModelFile, nullptr); });
         }
         Unit(GameLogicLayer::kMusicFile, [this] { CheckMusic(); });
+        Unit(kLoadingPercentagesFile, [] { ReadLoadingPercentages(); });
         Unit(kIllnessScriptFolder, [this] { CheckIllnessScriptVersions(); });
     }
 

@@ -2,28 +2,20 @@
 
 #include <algorithm>
 
-#include "core/NumberRules.h"
-#include "core/TextWords.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
-#include "data/RecordReader.h"
+#include "data/LoadingPercentages.h"
 #include "platform/TraceLog.h"
 #include "ui/PictureButtons.h"
 
 namespace oppelby {
 namespace {
 
-constexpr std::string_view kPercentagesFile = "\\Info\\TimeToLoad.txt";
 constexpr RgbColor kBackground{128, 255, 128};
 constexpr RgbColor kBarColor{0, 0, 255};
 constexpr int kBarLeft = 24;
 constexpr int kBarTop = 72;
 constexpr int kBarHeight = 41;
-
-int WholePercentage(std::string_view text) {
-    const ParsedNumber parsed = ParseLeadingNumber(text);
-    return parsed.hasDigits ? static_cast<int>(std::clamp(RoundDown(parsed.value), 0.0, 100.0)) : 0;
-}
 
 }  // namespace
 
@@ -47,25 +39,7 @@ ProgressWindow::ProgressWindow(std::shared_ptr<AppWindow> window,
     : m_ptrWindow(std::move(window)), m_ptrFonts(std::move(fonts)), m_links(std::move(links)) {}
 
 void ProgressWindow::ReadPercentages() {
-    const std::string path = DataPath(kPercentagesFile);
-    if (!FileExists(path)) {
-        ReportDataProblem(path, 0, "the file is missing; the loading window shows no progress");
-        return;
-    }
-    RecordReader file(path);
-    while (std::optional<DataLine> line = file.NextLine()) {
-        const std::string_view text = TrimSpaces(line->text);
-        const ParsedNumber parsed = ParseLeadingNumber(text);
-        if (!parsed.hasDigits || parsed.hasTrailingText || parsed.value < 0 || parsed.value > 100 ||
-            RoundDown(parsed.value) != parsed.value) {
-            ReportDataProblem(path, line->number,
-                              "\"" + std::string(text) + "\" is not a whole number from 0 to 100");
-        }
-        m_cPercentages.emplace_back(text);
-    }
-    if (m_cPercentages.empty()) {
-        ReportDataProblem(path, 0, "the file is empty; the loading window shows no progress");
-    }
+    m_cPercentages = ReadLoadingPercentages();
 }
 
 void ProgressWindow::TurnOnProgressBar() {
@@ -77,7 +51,7 @@ void ProgressWindow::RegisterTick() {
     if (m_nTicks < static_cast<int>(m_cPercentages.size())) {
         ++m_nTicks;
     } else if (!m_cPercentages.empty() && ++m_nStepsPastEnd == 1) {
-        ReportDataProblem(DataPath(kPercentagesFile), 0,
+        ReportDataProblem(DataPath(kLoadingPercentagesFile), 0,
                           "the start-up takes more steps than the file has lines (" +
                               std::to_string(m_cPercentages.size()) +
                               "); the last percentage stays shown");
@@ -88,7 +62,7 @@ void ProgressWindow::RegisterTick() {
 }
 
 void ProgressWindow::UpdateProgressbar(std::string_view percentage) {
-    m_nBarLength = kFullBarLength * WholePercentage(percentage) / 100;
+    m_nBarLength = kFullBarLength * LoadingPercentage(percentage) / 100;
     m_strLabel = std::string(percentage) + "% loaded";
     TraceEvent("progress", m_strLabel);
     Redraw();

@@ -179,6 +179,12 @@ TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
         {"a picture deleted", [&](const TitleCopy& t) { t.Delete(playbutton + ".bmp"); },
          "\\Info\\introscreen\\introscreenobj.txt:0: The picture "
          "\\Info\\introscreen\\playbutton.bmp does not exist"},
+        {"a loading percentage that is none",
+         [](const TitleCopy& t) { t.Write("Info/TimeToLoad.txt", "10\r\nhalf\r\n"); },
+         "\\Info\\TimeToLoad.txt:2: \"half\" is not a whole number from 0 to 100"},
+        {"a loading percentage that runs back",
+         [](const TitleCopy& t) { t.Write("Info/TimeToLoad.txt", "10\r\n40\r\n30\r\n"); },
+         "\\Info\\TimeToLoad.txt:3: 30 is less than the line before; the bar would run back"},
         {"a picture that is no bitmap",
          [&](const TitleCopy& t) { t.Write(playbutton + ".bmp", "GIF89a"); },
          "\\Info\\introscreen\\playbutton.bmp:0: the picture is not a Windows bitmap"},
