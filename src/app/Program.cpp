@@ -17,6 +17,7 @@
 #include "data/ProcessSettings.h"
 #include "platform/InstanceLock.h"
 #include "platform/Platform.h"
+#include "platform/RaiseChannel.h"
 #include "platform/TraceLog.h"
 #include "platform/headless/HeadlessGameWindow.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -30,6 +31,7 @@ namespace {
 
 // Held while a game plays on the folder.
 constexpr std::string_view kLockFile = "\\Marrowick.lock";
+constexpr std::uint32_t kRaiseCheckMs = 250;
 
 // The program's own folder when the title lies beside it (the portable
 // folder); else the title's data where the install put it.
@@ -85,28 +87,61 @@ int Replay(const ReplayScript& script, const std::shared_ptr<Platform>& platform
     return result.problems.empty() ? 0 : 1;
 }
 
-// One game per data folder. A second start says so and writes nothing; a
-// folder where no lock can be made (read-only, say) is played without one.
-bool TakeDataFolder(std::unique_ptr<InstanceLock>& lock) {
+// One game per data folder. A second start brings the running game forward,
+// or says so where it cannot, and writes nothing; a folder where no lock can
+// be made (read-only, say) is played without one. The running game listens
+// for later starts.
+struct DataFolderHold {
+    std::unique_ptr<InstanceLock> lock;
+    std::unique_ptr<RaiseChannel> raise;
+};
+
+// The exit status of a second start, or nothing when this start may play.
+std::optional<int> TakeDataFolder(DataFolderHold& hold) {
     InstanceLock::Outcome outcome = InstanceLock::Outcome::Failed;
     std::string error;
     const Resolution where = ResolveDataPath(DataPath(kLockFile), FileAccess::Write);
     if (where.Ok()) {
-        lock = InstanceLock::Acquire(where.path, &outcome, &error);
+        hold.lock = InstanceLock::Acquire(where.path, &outcome, &error);
     }
     if (outcome == InstanceLock::Outcome::TakenByAnother) {
+        if (RaiseChannel::AskToRaise(where.path)) {
+            TraceEvent("raise", "");
+            return 0;
+        }
         CurrentPlatform().ShowMessageBox(
             kEngineMessageCaption,
             "Another version of " + std::string(kEngineMessageCaption) + " is already running",
             MessageBoxButtons::Ok);
-        return false;
+        return 1;
     }
-    if (!lock) {
+    if (!hold.lock) {
         std::fprintf(stderr,
                      "The game folder cannot be locked (%s); a second game is not kept out.\n",
                      error.c_str());
+    } else {
+        hold.raise = RaiseChannel::Listen(where.path);
     }
-    return true;
+    return std::nullopt;
+}
+
+// On a desktop, a second start's ask brings forward what the family sees.
+// Gives the timer that listens, 0 for none.
+TimerId ListenForLaterStarts(Platform& platform, RaiseChannel* raise, GameSession& session,
+                             const std::unique_ptr<StartWindows>& windows) {
+    if (platform.IsHeadless() || raise == nullptr) {
+        return 0;
+    }
+    return platform.SetTimer(kRaiseCheckMs, [raise, &session, &windows](TimerId) {
+        if (!raise->TakeRequest()) {
+            return;
+        }
+        if (windows && !windows->GameStarted()) {
+            windows->BringForward();
+        } else if (session.Window()) {
+            session.Window()->Raise();
+        }
+    });
 }
 
 int Walk(const CommandLine& options, GameSession& session) {
@@ -151,9 +186,9 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
         }
     }
     // Before anything is written to the folder.
-    std::unique_ptr<InstanceLock> lock;
-    if (!TakeDataFolder(lock)) {
-        return 1;
+    DataFolderHold hold;
+    if (const std::optional<int> second = TakeDataFolder(hold)) {
+        return *second;
     }
     OpenEventLog();
     std::string audioError;
@@ -191,6 +226,7 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
             return 1;
         }
     }
+    const TimerId listening = ListenForLaterStarts(*platform, hold.raise.get(), session, windows);
     int status = 0;
     if (options.walk) {
         status = Walk(options, session);
@@ -198,6 +234,9 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
         status = Replay(script, platform);
     } else if (!platform->IsHeadless()) {
         platform->Run();
+    }
+    if (listening != 0) {
+        platform->KillTimer(listening);
     }
     // Without a script the headless game has no player: it starts and ends.
     if (windows) {

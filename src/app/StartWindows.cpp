@@ -1,6 +1,7 @@
 #include "app/StartWindows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/SettingsFiles.h"
 #include "data/DataReport.h"
@@ -203,6 +204,26 @@ void StartWindows::EndFromPrompt() {
     }
     SaveOptions();
     m_platform.RequestQuit();
+}
+
+void StartWindows::BringForward() {
+    std::vector<AppWindow*> shown;
+    if (m_ptrRoleModel) {
+        shown.push_back(&m_ptrRoleModel->Window());
+    }
+    for (PictureDialog* dialog : {m_ptrPrompt ? &m_ptrPrompt->Dialog() : nullptr,
+                                  m_ptrOptions ? &m_ptrOptions->Dialog() : nullptr,
+                                  m_ptrAge ? &m_ptrAge->Dialog() : nullptr,
+                                  m_ptrSafeMode ? &m_ptrSafeMode->Dialog() : nullptr}) {
+        if (dialog != nullptr) {
+            shown.push_back(&dialog->Window());
+        }
+    }
+    for (AppWindow* window : shown) {
+        if (window->IsVisible()) {
+            window->Raise();
+        }
+    }
 }
 
 void StartWindows::Finish() {

@@ -36,6 +36,9 @@ public:
     // the prompt's close would.
     void Finish();
 
+    // A second start asked: every window of the start that is shown comes forward.
+    void BringForward();
+
     bool GameStarted() const { return m_bGameStarted; }
     // The game was to start but no window could be made.
     bool StartFailed() const { return m_bStartFailed; }

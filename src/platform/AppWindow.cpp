@@ -27,6 +27,11 @@ void AppWindow::Minimize() {
     MinimizeOnDesktop();
 }
 
+void AppWindow::Raise() {
+    TraceEvent("window", "raise " + Name());
+    RaiseOnDesktop();
+}
+
 void AppWindow::MoveTo(int left, int top) {
     m_nLeft = left;
     m_nTop = top;

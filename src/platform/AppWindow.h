@@ -47,6 +47,8 @@ public:
     void Show();
     void Hide();
     void Minimize();
+    // In front of the other windows, and no longer minimised.
+    void Raise();
     bool IsVisible() const { return m_bVisible; }
 
     // The top-left corner on the desktop.
@@ -65,6 +67,7 @@ public:
 protected:
     virtual void ShowOnDesktop(bool visible) = 0;
     virtual void MinimizeOnDesktop() = 0;
+    virtual void RaiseOnDesktop() {}
     virtual void MoveOnDesktop(int left, int top) = 0;
 
     // Each handler is called through a copy, so one that replaces the handlers

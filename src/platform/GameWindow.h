@@ -36,6 +36,8 @@ public:
     virtual void SetSystemCursorVisible(bool visible) = 0;
     virtual void ToggleFullScreen() = 0;
     virtual bool IsFullScreen() const = 0;
+    // In front of the other windows, and no longer minimised.
+    virtual void Raise() {}
 
     void SetEventHandlers(GameWindowEvents events) { m_events = std::move(events); }
 

@@ -98,6 +98,13 @@ void SdlAppWindow::MinimizeOnDesktop() {
     }
 }
 
+void SdlAppWindow::RaiseOnDesktop() {
+    if (m_ptrWindow) {
+        SDL_RestoreWindow(m_ptrWindow.get());
+        SDL_RaiseWindow(m_ptrWindow.get());
+    }
+}
+
 void SdlAppWindow::MoveOnDesktop(int left, int top) {
     if (m_ptrWindow) {
         SDL_SetWindowPosition(m_ptrWindow.get(), left, top);

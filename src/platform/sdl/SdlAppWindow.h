@@ -37,6 +37,7 @@ public:
 protected:
     void ShowOnDesktop(bool visible) override;
     void MinimizeOnDesktop() override;
+    void RaiseOnDesktop() override;
     void MoveOnDesktop(int left, int top) override;
 
 private:

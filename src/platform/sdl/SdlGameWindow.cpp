@@ -220,6 +220,11 @@ void SdlGameWindow::ToggleFullScreen() {
     Redraw();
 }
 
+void SdlGameWindow::Raise() {
+    SDL_RestoreWindow(m_ptrWindow.get());
+    SDL_RaiseWindow(m_ptrWindow.get());
+}
+
 bool SdlGameWindow::IsFullScreen() const {
     return m_bFullScreen;
 }

@@ -40,6 +40,7 @@ public:
     void SetSystemCursorVisible(bool visible) override;
     void ToggleFullScreen() override;
     bool IsFullScreen() const override;
+    void Raise() override;
 
     bool IsKeyed() const { return m_ptrRenderer != nullptr; }
     // The main loop passes every SDL event here; events of other windows are ignored.
