@@ -50,13 +50,13 @@ std::shared_ptr<Surface> DrawPlainFace(const ButtonFaceSpec& spec, const FaceLoo
                            fill);
         }
     }
-    FontSpec spec2{"Arial", std::clamp(height * 0.4, 8.0, 22.0), true};
-    while (spec2.points > 8.0 && fonts.TextWidth(spec2, spec.label) > width - 4 * border) {
-        spec2.points -= 1.0;
+    FontSpec labelFont{"Arial", std::clamp(height * 0.4, 8.0, 22.0), true};
+    while (labelFont.points > 8.0 && fonts.TextWidth(labelFont, spec.label) > width - 4 * border) {
+        labelFont.points -= 1.0;
     }
-    const int textWidth = fonts.TextWidth(spec2, spec.label);
-    const int textHeight = fonts.LineHeight(spec2);
-    fonts.DrawLine(*face, spec2, spec.label, (width - textWidth) / 2, (height - textHeight) / 2,
+    const int textWidth = fonts.TextWidth(labelFont, spec.label);
+    const int textHeight = fonts.LineHeight(labelFont);
+    fonts.DrawLine(*face, labelFont, spec.label, (width - textWidth) / 2, (height - textHeight) / 2,
                    look.text);
     return face;
 }
