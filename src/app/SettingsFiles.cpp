@@ -35,7 +35,8 @@ void WriteSetting(std::string_view name, std::string_view value) {
     }
     file->WriteLine(value);
     if (!file->Close()) {
-        ReportWarning("The setting " + std::string(name) + " could not be saved");
+        ReportWarning("The setting " + std::string(name) +
+                      " could not be saved: " + file->Failure());
     }
 }
 

@@ -34,7 +34,7 @@ void BlankPaintedCanvases() {
             continue;
         }
         const Resolution painted = ResolveDataPath(folder + name, FileAccess::Write);
-        if (!painted.Ok() || !ReplaceWholeFile(painted.path, *bytes, &error)) {
+        if (!painted.Ok() || !ReplaceWholeFile(painted.path, *bytes, &error, painted.within)) {
             ReportWarning("The picture " + folder + name + " could not be blanked: " + error);
         }
     }

@@ -67,8 +67,7 @@ Resolution ResolveDataPath(std::string_view path, FileAccess access) {
     const std::string& root = Settings().g_strAppPath;
     bool underRoot = path.substr(0, root.size()) == root;
     if (!underRoot) {
-        ReportWarning("Refused the path " + std::string(path) +
-                      ": it lies outside the data folder " + root);
+        ReportDataProblem(path, 0, "refused: the path lies outside the data folder " + root);
         return Resolution{{}, ResolveProblem::OutsideRoot};
     }
     std::string_view relative = path.substr(root.size());
@@ -78,7 +77,14 @@ Resolution ResolveDataPath(std::string_view path, FileAccess access) {
     }
     Resolution resolution = resolver.Resolve(relative, access);
     if (resolution.problem == ResolveProblem::OutsideRoot) {
-        ReportWarning("Refused the path " + std::string(path) + ": it leaves the data folder");
+        ReportDataProblem(path, 0, "refused: the path leaves the data folder");
+    } else if (resolution.problem == ResolveProblem::Link) {
+        ReportDataProblem(path, 0,
+                          access == FileAccess::Write
+                              ? "refused to write: " + resolution.failure +
+                                    " is a link, and the game writes no file through a link"
+                              : "refused: " + resolution.failure +
+                                    " is a link that leads out of the data folder");
     } else if (resolution.problem == ResolveProblem::Unwritable) {
         // One report for the folder, however many files it fails.
         ReportWarning("The player's files cannot be saved in " + resolver.UserFolder().string() +
@@ -136,9 +142,12 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
     // goes to the player's folder.
     const bool writesHere = !DataFileResolver().UserFolder().empty() && !existing.inUserFolder &&
                             (mode != TextFileMode::Read || !exists);
-    Resolution target = exists && !writesHere ? existing : ResolveDataPath(path, FileAccess::Write);
+    // Anything written is resolved for writing, which passes no link.
+    Resolution target = exists && !writesHere && mode == TextFileMode::Read
+                            ? existing
+                            : ResolveDataPath(path, FileAccess::Write);
     if (!target.Ok()) {
-        if (target.problem != ResolveProblem::Unwritable) {
+        if (target.problem == ResolveProblem::Missing) {
             ReportWarning("Could not create " + std::string(path) + ": its folder does not exist");
         }
         return nullptr;
@@ -148,12 +157,13 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
     if (exists && writesHere && mode == TextFileMode::Append && !targetExists) {
         // Appending starts from the installed file's lines.
         const std::optional<std::string> bytes = ReadWholeFile(existing.path, &failure);
-        if (!bytes || !ReplaceWholeFile(target.path, *bytes, &failure)) {
+        if (!bytes || !ReplaceWholeFile(target.path, *bytes, &failure, target.within)) {
             ReportWarning("Could not open " + std::string(path) + ": " + failure);
             return nullptr;
         }
     }
-    std::unique_ptr<TextStream> stream = TextStream::Open(target.path, mode, create, &failure);
+    std::unique_ptr<TextStream> stream =
+        TextStream::Open(target.path, mode, create, &failure, target.within);
     if (!stream) {
         ReportWarning("Could not open " + std::string(path) + ": " + failure);
         return nullptr;
@@ -162,6 +172,27 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
         DataFileResolver().NoteCreated(target.path);
     }
     return stream;
+}
+
+void RemoveLeftoverTemporaryFiles() {
+    FileResolver& resolver = DataFileResolver();
+    const std::filesystem::path& top =
+        resolver.UserFolder().empty() ? resolver.Root() : resolver.UserFolder();
+    std::error_code error;
+    // Links are not followed: nothing outside the folder is touched.
+    std::filesystem::recursive_directory_iterator entry(top, error);
+    for (const std::filesystem::recursive_directory_iterator end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        std::error_code removeError;
+        if (!entry->is_symlink(removeError) && entry->is_regular_file(removeError) &&
+            IsLeftoverTemporaryFile(path.filename().string()) &&
+            std::filesystem::remove(path, removeError)) {
+            resolver.NoteDeleted(path);
+            ReportWarning("Removed " + path.lexically_relative(top).string() +
+                          ", left by a save that was cut short");
+        }
+    }
 }
 
 std::vector<std::string> ListDataFolder(std::string_view folderPath) {

@@ -37,6 +37,10 @@ void DeleteFileIfExists(std::string_view path);
 // file without create shows "File <path> not found" and gives no stream.
 std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mode, bool create);
 
+// Removes the temporary files that writes cut short (a crash, a kill, a power
+// cut) left in the folders the game writes; each is reported.
+void RemoveLeftoverTemporaryFiles();
+
 // The names of the files in a data folder (a data path), as they are on disk.
 std::vector<std::string> ListDataFolder(std::string_view folderPath);
 

@@ -25,9 +25,10 @@ void PutInPlace(std::string_view stem, std::string_view suffix) {
     // Writing resolves to a plain script in another letter case where there is one.
     const Resolution target = ResolveDataPath(targetPath, FileAccess::Write);
     if (bytes && !target.Ok()) {
-        error = "its folder cannot be written";
+        error = target.problem == ResolveProblem::Link ? "a link stands there"
+                                                       : "its folder cannot be written";
     }
-    if (!bytes || !target.Ok() || !ReplaceWholeFile(target.path, *bytes, &error)) {
+    if (!bytes || !target.Ok() || !ReplaceWholeFile(target.path, *bytes, &error, target.within)) {
         ReportDataProblem(targetPath, 0, "cannot be replaced by " + sourcePath + ": " + error);
         return;
     }

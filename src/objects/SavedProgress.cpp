@@ -38,7 +38,7 @@ void KeepDamagedCopy(const std::string& path) {
     if (source.Ok() && copy.Ok()) {
         bytes = ReadWholeFile(source.path, &error);
     }
-    if (bytes && ReplaceWholeFile(copy.path, *bytes, &error)) {
+    if (bytes && ReplaceWholeFile(copy.path, *bytes, &error, copy.within)) {
         DataFileResolver().NoteCreated(copy.path);
         return;
     }
@@ -91,8 +91,8 @@ void WriteSavedProgress(std::string_view fileName, const MementoList& mementos) 
     }
     file->WriteLine("end");
     if (!file->Close()) {
-        ReportWarning("Could not save the progress to " + ShownDataPath(path) +
-                      "; the old file is kept");
+        ReportWarning("Could not save the progress to " + ShownDataPath(path) + " (" +
+                      file->Failure() + "); the old file is kept");
     }
 }
 

@@ -96,7 +96,11 @@ Resolution FileResolver::ResolveUnder(const fs::path& top, const Parts& parts, F
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::optional<std::string> entry = FindEntry(real, parts[i]);
         if (entry) {
+            const bool link = IsLink(real, *entry);
             real /= *entry;
+            if (link && (access == FileAccess::Write || !LeadsInside(real))) {
+                return {{}, ResolveProblem::Link, false, real.string()};
+            }
             continue;
         }
         bool newFile = access == FileAccess::Write && i + 1 == parts.size();
@@ -107,7 +111,9 @@ Resolution FileResolver::ResolveUnder(const fs::path& top, const Parts& parts, F
         }
         real /= parts[i];
     }
-    return {real, ResolveProblem::None};
+    Resolution found{real, ResolveProblem::None};
+    found.within = top;
+    return found;
 }
 
 // A write in the user folder: an existing copy there is written again; else
@@ -133,7 +139,11 @@ Resolution FileResolver::ResolveForUser(const Parts& parts) {
             shared = sharedName ? std::optional<fs::path>(*shared / *sharedName) : std::nullopt;
         }
         if (std::optional<std::string> entry = FindEntry(mine, parts[i])) {
+            const bool link = IsLink(mine, *entry);
             mine /= *entry;
+            if (link) {
+                return {{}, ResolveProblem::Link, false, mine.string()};
+            }
             continue;
         }
         if (i + 1 == parts.size()) {
@@ -149,7 +159,37 @@ Resolution FileResolver::ResolveForUser(const Parts& parts) {
         }
         NoteCreated(mine);
     }
-    return {mine, ResolveProblem::None, true};
+    Resolution found{mine, ResolveProblem::None, true};
+    found.within = m_userFolder;
+    return found;
+}
+
+bool FileResolver::IsLink(const fs::path& folder, const std::string& name) {
+    const FolderListing* listing = Listing(folder, false);
+    return listing != nullptr &&
+           std::binary_search(listing->links.begin(), listing->links.end(), name);
+}
+
+bool FileResolver::LeadsInside(const fs::path& link) const {
+    std::error_code error;
+    const fs::path target = fs::canonical(link, error);
+    if (error) {
+        return false;
+    }
+    for (const fs::path& top : {m_root, m_userFolder}) {
+        if (top.empty()) {
+            continue;
+        }
+        const fs::path real = fs::canonical(top, error);
+        if (error) {
+            continue;
+        }
+        const fs::path relative = target.lexically_relative(real);
+        if (!relative.empty() && *relative.begin() != "..") {
+            return true;
+        }
+    }
+    return false;
 }
 
 void FileResolver::NoteCreated(const fs::path& realPath) {
@@ -174,6 +214,7 @@ void FileResolver::NoteDeleted(const fs::path& realPath) {
         auto group = found->second.names.find(ToLowerAscii(name));
         if (group != found->second.names.end()) {
             std::erase(group->second, name);
+            std::erase(found->second.links, name);
             if (group->second.empty()) {
                 found->second.names.erase(group);
             }
@@ -248,11 +289,16 @@ bool FileResolver::Scan(const fs::path& folder, FolderListing& listing) {
     fs::directory_iterator entries(folder, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         std::string name = entries->path().filename().string();
+        std::error_code linkError;
+        if (entries->is_symlink(linkError)) {
+            listing.links.push_back(name);
+        }
         listing.names[ToLowerAscii(name)].push_back(std::move(name));
     }
     if (error) {
         return false;
     }
+    std::sort(listing.links.begin(), listing.links.end());
     for (auto& [lower, names] : listing.names) {
         std::sort(names.begin(), names.end());
     }

@@ -29,6 +29,7 @@ enum class ResolveProblem {
     Missing,      // a component does not exist (or, for writing, a folder is missing)
     OutsideRoot,  // the path climbs above the data root
     Unwritable,   // a folder of the user folder could not be made
+    Link,         // a write would go through a link, or a read through one leading out
 };
 
 struct Resolution {
@@ -40,7 +41,10 @@ struct Resolution {
     std::filesystem::path path;  // empty unless problem is None
     ResolveProblem problem = ResolveProblem::None;
     bool inUserFolder = false;  // the path lies in the user folder, not the data root
-    std::string failure;        // why, for Unwritable
+    std::string failure;        // why, for Unwritable; the link, for Link
+    // The folder the path lies in: the data root or the user folder. Writers
+    // follow no link below it.
+    std::filesystem::path within;
 
     bool Ok() const { return problem == ResolveProblem::None; }
 };
@@ -57,7 +61,8 @@ public:
 
     // relative: "\Info\Hall\hallobj.txt", "Info/hall", "" (the root itself). Both
     // separators are accepted, empty and "." components are skipped and ".." climbs,
-    // but never above the root.
+    // but never above the root. A read may pass a link only when it leads to a
+    // place inside the data root or the user folder; a write passes none.
     Resolution Resolve(std::string_view relative, FileAccess access);
     // Where the path lies in the data root alone, past any copy in the user folder.
     Resolution ResolveInDataRoot(std::string_view relative);
@@ -78,6 +83,8 @@ private:
         bool settled = false;
         // lower-case name -> real names that fold to it, sorted
         std::unordered_map<std::string, std::vector<std::string>> names;
+        // The real names that are links.
+        std::vector<std::string> links;
     };
 
     Resolution ResolveUnder(const std::filesystem::path& top, const Parts& parts,
@@ -86,6 +93,9 @@ private:
     // The real name in folder matching name without regard to case (an exact match wins).
     std::optional<std::string> FindEntry(const std::filesystem::path& folder,
                                          std::string_view name);
+    bool IsLink(const std::filesystem::path& folder, const std::string& name);
+    // Whether a link's target lies inside the data root or the user folder.
+    bool LeadsInside(const std::filesystem::path& link) const;
     FolderListing* Listing(const std::filesystem::path& folder, bool refresh);
     static bool Scan(const std::filesystem::path& folder, FolderListing& listing);
 

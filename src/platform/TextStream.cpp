@@ -35,9 +35,13 @@ std::unique_ptr<TextStream> Fail(std::string* error, std::string text) {
 }  // namespace
 
 std::unique_ptr<TextStream> TextStream::Open(const fs::path& path, TextFileMode mode, bool create,
-                                             std::string* error) {
+                                             std::string* error, const fs::path& within) {
     std::error_code statError;
     fs::file_status status = fs::status(path, statError);
+    if (mode != TextFileMode::Read && fs::is_symlink(path, statError)) {
+        return Fail(error, "a link stands at " + path.string() +
+                               ", and the game writes no file through a link");
+    }
     bool missing = status.type() == fs::file_type::not_found;
     if (missing && !create) {
         return Fail(error, "not found");
@@ -64,7 +68,7 @@ std::unique_ptr<TextStream> TextStream::Open(const fs::path& path, TextFileMode 
         }
     }
 
-    auto stream = std::make_unique<TextStream>(PassKey{}, path, mode);
+    auto stream = std::make_unique<TextStream>(PassKey{}, path, mode, within);
     // Marked closed so that dropping the stream finishes nothing.
     auto refuse = [&stream, error](std::string text) {
         stream->m_bClosed = true;
@@ -82,16 +86,17 @@ std::unique_ptr<TextStream> TextStream::Open(const fs::path& path, TextFileMode 
             return refuse("cannot read");
         }
     } else if (mode == TextFileMode::Append) {
-        stream->m_appendFile.reset(std::fopen(path.c_str(), "ab"));
+        std::string failure;
+        stream->m_appendFile.reset(OpenFileToAppend(path, &failure, within));
         if (!stream->m_appendFile) {
-            return refuse(LastSystemError());
+            return refuse(failure);
         }
     }
     return stream;
 }
 
-TextStream::TextStream(PassKey, fs::path path, TextFileMode mode)
-    : m_path(std::move(path)), m_mode(mode) {}
+TextStream::TextStream(PassKey, fs::path path, TextFileMode mode, fs::path within)
+    : m_path(std::move(path)), m_within(std::move(within)), m_mode(mode) {}
 
 TextStream::~TextStream() {
     if (!m_bClosed) {
@@ -159,7 +164,7 @@ bool TextStream::Close() {
         case TextFileMode::Read:
             break;
         case TextFileMode::Write:
-            closed = !m_bFailed && ReplaceWholeFile(m_path, m_buffer);
+            closed = !m_bFailed && ReplaceWholeFile(m_path, m_buffer, &m_strFailure, m_within);
             break;
         case TextFileMode::Append:
             // Closed by hand because a buffered write can first fail at fclose.

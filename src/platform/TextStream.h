@@ -25,10 +25,14 @@ class TextStream {
 
 public:
     // Opens a real path. Without create, a missing file gives no stream.
-    // On failure error (when given) receives a short description.
+    // On failure error (when given) receives a short description. Writing and
+    // appending go through no link below within (trusted as it is; empty
+    // means the file's own folder).
     static std::unique_ptr<TextStream> Open(const std::filesystem::path& path, TextFileMode mode,
-                                            bool create, std::string* error = nullptr);
-    TextStream(PassKey, std::filesystem::path path, TextFileMode mode);
+                                            bool create, std::string* error = nullptr,
+                                            const std::filesystem::path& within = {});
+    TextStream(PassKey, std::filesystem::path path, TextFileMode mode,
+               std::filesystem::path within);
     ~TextStream();
     TextStream(const TextStream&) = delete;
     TextStream& operator=(const TextStream&) = delete;
@@ -49,6 +53,8 @@ public:
     // False when anything failed; the old file is then left as it was. Called by
     // the destructor when not called before.
     bool Close();
+    // Why writing failed, once Close gave false.
+    const std::string& Failure() const { return m_strFailure; }
 
 private:
     struct FileCloser {
@@ -57,7 +63,9 @@ private:
     using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
     std::filesystem::path m_path;
+    std::filesystem::path m_within;
     TextFileMode m_mode;
+    std::string m_strFailure;
     std::string m_buffer;  // read: the whole file; write: the new content
     std::size_t m_nReadAt = 0;
     int m_nLineNumber = 0;

@@ -64,6 +64,22 @@ TEST_F(IllnessScripts, EachStartCopiesTheVersionOfItsDifficulty) {
     EXPECT_TRUE(m_ptrPlatform->ShownMessageBoxes().empty());
 }
 
+TEST_F(IllnessScripts, AScriptThatIsALinkIsNotWrittenThrough) {
+    testing::TempDataRoot outside;
+    const std::filesystem::path victim = outside.WriteFile("victim.txt", "keep");
+    const std::string_view stem = kIllnessScriptStems.front();
+    std::filesystem::create_symlink(victim, m_root.Path() / Plain(stem));
+
+    PutIllnessScriptsInPlace(true);
+    EXPECT_EQ(outside.ReadFile("victim.txt"), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(m_root.Path() / Plain(stem)));
+    const std::string log = m_root.ReadFile("general.txt");
+    EXPECT_NE(log.find("is a link"), std::string::npos) << log;
+    // The other scripts are put in place all the same.
+    EXPECT_EQ(m_root.ReadFile(Plain(kIllnessScriptStems.back())),
+              Version(kIllnessScriptStems.back(), "easy"));
+}
+
 TEST_F(IllnessScripts, AMissingVersionIsReportedAndItsScriptLeftAsItIs) {
     const std::string_view stem = "PandaShortsShooterpatientillnessstate";
     const std::string_view next = "PandaHatBlinkerpatientsecondtolastillnessstate";

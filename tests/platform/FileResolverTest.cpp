@@ -243,5 +243,30 @@ TEST_F(UserFolderResolverTest, RefusesWhatNeitherFolderHasAndAUserFolderThatCann
     EXPECT_EQ(m_resolver.Resolve("\\userdata.txt", FileAccess::Read).path, Real("UserData.txt"));
 }
 
+TEST_F(FileResolverTest, LinksAreReadOnlyInsideTheRootAndNeverWritten) {
+    testing::TempDataRoot outside;
+    outside.WriteFile("secret.txt", "mine");
+    fs::create_directory_symlink(Real("Info"), Real("Inside"));
+    fs::create_directory_symlink(outside.Path(), Real("Out"));
+    fs::create_symlink(outside.Path() / "secret.txt", Real("Saves/linked.txt"));
+    fs::create_symlink(Real("UserData.txt"), Real("Saves/alias.txt"));
+
+    EXPECT_TRUE(m_resolver.Resolve("inside\\hall\\hallobj.txt", FileAccess::Read).Ok());
+    EXPECT_TRUE(m_resolver.Resolve("saves\\alias.txt", FileAccess::Read).Ok());
+    for (const char* outward : {"out\\secret.txt", "saves\\linked.txt"}) {
+        const Resolution read = m_resolver.Resolve(outward, FileAccess::Read);
+        EXPECT_EQ(read.problem, ResolveProblem::Link) << outward;
+    }
+    for (const char* written :
+         {"inside\\hall\\new.txt", "saves\\alias.txt", "out\\new.txt", "saves\\linked.txt"}) {
+        const Resolution write = m_resolver.Resolve(written, FileAccess::Write);
+        EXPECT_EQ(write.problem, ResolveProblem::Link) << written;
+        EXPECT_FALSE(write.failure.empty()) << written;
+    }
+    const Resolution plain = m_resolver.Resolve("saves\\new.txt", FileAccess::Write);
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_EQ(plain.within, m_root.Path());
+}
+
 }  // namespace
 }  // namespace oppelby

@@ -1,4 +1,5 @@
 #include "platform/TextStream.h"
+#include "platform/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -183,13 +184,35 @@ TEST_F(TextStreamTest, WholeFileHelpersRoundTrip) {
     EXPECT_EQ(ReadTextLines(path), lines);
 }
 
-TEST_F(TextStreamTest, WritingThroughALinkReplacesTheFileItNames) {
-    fs::path real = m_root.WriteFile("Real/save.txt", "old");
-    fs::path link = m_root.Path() / "save.txt";
-    fs::create_symlink(real, link);
-    EXPECT_TRUE(WriteTextLines(link, {"new"}));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(m_root.ReadFile("Real/save.txt"), "new\r\n");
+// A link where a file is written, or on the way to it below the trusted
+// folder, refuses the write; the file the link names stays as it was.
+TEST_F(TextStreamTest, NothingIsWrittenThroughALink) {
+    const fs::path outside = m_root.WriteFile("Outside/save.txt", "old");
+    const fs::path top = m_root.Path() / "Data";
+    fs::create_directories(top / "Info");
+    fs::create_symlink(outside, top / "save.txt");
+    fs::create_directory_symlink(m_root.Path() / "Outside", top / "Info" / "Linked");
+
+    for (const fs::path& path : {top / "save.txt", top / "Info" / "Linked" / "save.txt"}) {
+        std::string error;
+        EXPECT_FALSE(ReplaceWholeFile(path, "new", &error, top)) << path;
+        EXPECT_NE(error.find("link"), std::string::npos) << error;
+        EXPECT_EQ(OpenFileToAppend(path, &error, top), nullptr) << path;
+        EXPECT_NE(error.find("link"), std::string::npos) << error;
+        EXPECT_EQ(TextStream::Open(path, TextFileMode::Append, true, &error, top), nullptr);
+    }
+    EXPECT_FALSE(WriteTextLines(top / "save.txt", {"new"}));
+    EXPECT_TRUE(fs::is_symlink(top / "save.txt"));
+    EXPECT_EQ(m_root.ReadFile("Outside/save.txt"), "old");
+    // Nothing outside the trusted folder either, and no temporary file is left.
+    EXPECT_FALSE(ReplaceWholeFile(m_root.Path() / "Outside" / "save.txt", "new", nullptr, top));
+    EXPECT_EQ(m_root.ReadFile("Outside/save.txt"), "old");
+    for (const auto& entry : fs::recursive_directory_iterator(m_root.Path())) {
+        EXPECT_FALSE(IsTemporaryFileName(entry.path().filename().string())) << entry.path();
+    }
+    // Real folders and files below it are written as always.
+    EXPECT_TRUE(ReplaceWholeFile(top / "Info" / "real.txt", "new", nullptr, top));
+    EXPECT_EQ(m_root.ReadFile("Data/Info/real.txt"), "new");
 }
 
 }  // namespace
