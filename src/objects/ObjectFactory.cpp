@@ -112,6 +112,26 @@ void ClearObjectTypes() {
     ObjectTypes().Clear();
 }
 
+std::size_t TreeLevels(const GameObjectPtr& root) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const GameObject*, std::size_t>> pending;
+    if (root) {
+        pending.emplace_back(root.get(), 1);
+    }
+    while (!pending.empty()) {
+        const auto [object, level] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, level);
+        if (level > kMaxObjectNesting) {
+            break;
+        }
+        for (const auto& child : object->Children()) {
+            pending.emplace_back(child.value.get(), level + 1);
+        }
+    }
+    return deepest;
+}
+
 GameObjectPtr CreateGameObject(std::string_view headerFilePath,
                                const std::shared_ptr<Surface>& drawingSurface,
                                const std::shared_ptr<ObjectParent>& parent) {
@@ -121,6 +141,12 @@ GameObjectPtr CreateGameObject(std::string_view headerFilePath,
         ReportDataProblem(headerFilePath, 0,
                           "a children file names this object inside itself; it is not loaded "
                           "there again");
+        return nullptr;
+    }
+    if (HeadersInLoad().size() >= kMaxObjectNesting) {
+        ReportDataProblem(headerFilePath, 0,
+                          "objects nest deeper than " + std::to_string(kMaxObjectNesting) +
+                              " levels through their children files; this one is left out");
         return nullptr;
     }
     const HeaderInLoad inLoad(real.path);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "creative/ButtonObject.h"
 #include "creative/CanvasObject.h"
@@ -46,6 +49,16 @@ public:
     }
     ObjectLoadArguments m_arguments;
 };
+
+namespace fs = std::filesystem;
+
+// Quicker than a stream for the many small files of a deep fixture.
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
 
 std::string Lines(std::initializer_list<std::string_view> lines) {
     std::string text;
@@ -138,8 +151,9 @@ TEST_F(ObjectFactory, KeywordsWithoutAClassMakeNoObjectAndAreReported) {
         const std::string header =
             WriteHallHeader("header" + std::to_string(++headers) + ".txt", keyword);
         EXPECT_EQ(CreateGameObject(header, nullptr, nullptr), nullptr);
-        EXPECT_NE(Log().find(header + ":1: Could not identify the object \"" + keyword + "\""),
-                  std::string::npos)
+        EXPECT_NE(
+            Log().find(Reported(header) + ":1: Could not identify the object \"" + keyword + "\""),
+            std::string::npos)
             << Log();
     }
     EXPECT_TRUE(m_ptrPlatform->ShownMessageBoxes().empty());
@@ -173,7 +187,10 @@ TEST_F(ObjectFactory, HandsTheHeaderToTheLoadWithPathsResolvedAgainstItsFolder) 
     EXPECT_EQ(object->height(), 600);
     EXPECT_EQ(object->xpos(), 5);
     EXPECT_TRUE(m_ptrPlatform->ShownMessageBoxes().empty());
-    EXPECT_EQ(Log(), "");
+    // The children file names no child, which a header would say with "nothing".
+    EXPECT_EQ(Log(),
+              "\\Info\\hall\\kids.txt: the children file is empty, so lamp has no children (a "
+              "header names \"nothing\" for none)\r\n");
 }
 
 TEST_F(ObjectFactory, LineFourIsReadButChangesNothing) {
@@ -205,8 +222,8 @@ TEST_F(ObjectFactory, NumbersThatDoNotParseAreReportedWithTheirLine) {
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->m_arguments.depth, 0);
     EXPECT_EQ(probe->m_arguments.width, 40);
-    EXPECT_NE(Log().find(header + ":3: "), std::string::npos) << Log();
-    EXPECT_NE(Log().find(header + ":5: "), std::string::npos) << Log();
+    EXPECT_NE(Log().find(Reported(header) + ":3: "), std::string::npos) << Log();
+    EXPECT_NE(Log().find(Reported(header) + ":5: "), std::string::npos) << Log();
 }
 
 TEST_F(ObjectFactory, AShortHeaderIsReportedOnceAndItsMissingLinesTakeDefaults) {
@@ -223,18 +240,20 @@ TEST_F(ObjectFactory, AShortHeaderIsReportedOnceAndItsMissingLinesTakeDefaults) 
     EXPECT_EQ(given.Children, "nothing");
     EXPECT_EQ(given.preferences, "");
     const std::string log = Log();
-    EXPECT_NE(log.find(header + ":1: the file ends inside the object header of 9 lines"),
+    EXPECT_NE(log.find(Reported(header) + ":1: the file ends inside the object header of 9 lines"),
               std::string::npos)
         << log;
-    EXPECT_EQ(log.find(header + ":5:"), std::string::npos) << log;
+    EXPECT_EQ(log.find(Reported(header) + ":5:"), std::string::npos) << log;
 
     // An empty header has no type, so it makes no object.
     m_root.WriteFile("Info/hall/empty.txt", "");
     const std::string empty = Data("\\Info\\hall\\empty.txt");
     EXPECT_EQ(CreateGameObject(empty, nullptr, nullptr), nullptr);
-    EXPECT_NE(Log().find(empty + ":1: the file ends inside the object header"), std::string::npos)
+    EXPECT_NE(Log().find(Reported(empty) + ":1: the file ends inside the object header"),
+              std::string::npos)
         << Log();
-    EXPECT_NE(Log().find(empty + ":1: Could not identify the object \"\""), std::string::npos);
+    EXPECT_NE(Log().find(Reported(empty) + ":1: Could not identify the object \"\""),
+              std::string::npos);
 }
 
 TEST_F(ObjectFactory, AMissingHeaderShowsTheFileMessageAndMakesNoObject) {
@@ -290,6 +309,57 @@ TEST_F(ObjectFactory, ATypedGlobalObjectIsReleasedForGoodOnlyAtShutdown) {
     cursor->Release(true);
     Settings().g_bReleasing = false;
     EXPECT_TRUE(cursor->IsReleased());
+}
+
+// Children files chained 100,000 deep, and a global object whose own tree is
+// deeper than the limit: each load stops at the limit with one report, and the
+// stack never grows with the data.
+TEST_F(ObjectFactory, NestingDeeperThanTheLimitIsReportedNotFollowed) {
+    constexpr int kLevels = 100'000;
+    constexpr int kPerFolder = 1000;
+    const auto folderOf = [](int level) {
+        return "\\Info\\deep\\" + std::to_string(level / kPerFolder) + "\\";
+    };
+    fs::create_directories(m_root.Path() / "Info" / "deep");
+    WriteBytes(m_root.Path() / "Info" / "deep" / "data.txt", kNothingData);
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string number = std::to_string(level);
+        const fs::path folder =
+            m_root.Path() / "Info" / "deep" / std::to_string(level / kPerFolder);
+        if (level % kPerFolder == 0) {
+            fs::create_directory(folder);
+        }
+        WriteBytes(folder / ("o" + number + ".txt"),
+                   "probe\r\no" + number + "\r\n0\r\n0\r\n0\r\n0\r\n\\Info\\deep\\data.txt\r\n" +
+                       folderOf(level) + "k" + number + ".txt\r\n\r\n");
+        WriteBytes(folder / ("k" + number + ".txt"),
+                   folderOf(level + 1) + "o" + std::to_string(level + 1) + ".txt\r\n");
+    }
+    GameObjectPtr top = CreateGameObject(Data("\\Info\\deep\\0\\o0.txt"), nullptr, nullptr);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(TreeLevels(top), kMaxObjectNesting);
+    EXPECT_NE(Log().find("o" + std::to_string(kMaxObjectNesting) + ".txt: objects nest deeper"),
+              std::string::npos)
+        << Log().substr(0, 2000);
+    top->Release(true);
+
+    GameObjectPtr global = std::make_shared<GameObject>();
+    GameObjectPtr inner = global;
+    for (std::size_t level = 1; level < kMaxObjectNesting; ++level) {
+        auto child = std::make_shared<GameObject>();
+        child->SetObjectName("g" + std::to_string(level));
+        inner->Children().Add(child->ObjectName(), child);
+        inner = child;
+    }
+    Tables().g_cGlobalObjects.Add("tower", global);
+    m_root.WriteFile("Info/hall/kids.txt", "GlobalObject_tower\r\n");
+    GameObjectPtr holder = CreateGameObject(
+        WriteHallHeader("holder.txt", "probe", "<CurrentDirectory>\\kids.txt"), nullptr, nullptr);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->Children().Empty());
+    EXPECT_NE(Log().find("kids.txt:1: the global object"), std::string::npos)
+        << Log().substr(0, 2000);
+    holder->Release(true);
 }
 
 }  // namespace

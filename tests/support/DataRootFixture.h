@@ -9,7 +9,9 @@
 
 #include "app/EngineScope.h"
 #include "data/DataFiles.h"
+#include "data/DataReport.h"
 #include "data/DataState.h"
+#include "data/ProcessSettings.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/TempDataRoot.h"
 
@@ -21,6 +23,11 @@ protected:
 
     // The data path of a root-relative path.
     std::string Data(std::string_view rootRelative) const { return DataPath(rootRelative); }
+
+    // A data path as reports name it: from the data root, with backslashes.
+    static std::string Reported(std::string_view dataPath) {
+        return ReportText(dataPath, Settings().g_strAppPath);
+    }
 
     // What the event log holds so far (OpenEventLog starts it as the start-up does).
     std::string EventLogText() const { return m_root.ReadFile("general.txt"); }
