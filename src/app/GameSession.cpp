@@ -54,6 +54,7 @@ bool GameSession::StartGame() {
     if (!DataLayer().g_ptrEventLog) {
         OpenEventLog();
     }
+    RemoveLeftoverTemporaryFiles();
     ReleaseGlobalReferences();
     Tables().g_colAnimatedObjects.Clear();
     if (!InitGraphics()) {

@@ -189,6 +189,10 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
     if (m_bDemoDonePending) {
         SendToCurrentScreen("toobj_doctor_runstate_floordone");
         m_bDemoDonePending = false;
+    }  // Kept at every change, not only at exit, so a crash or a kill loses
+    // no more than the screen in play.
+    if (!m_bGameReset && !m_bKeepSavedProgress) {
+        m_ptrScreenKeeper->SaveGame(kSavedProgressFile);
     }
 }
 

@@ -290,6 +290,18 @@ TEST_F(GameLogicLayerTest, TurnOffSavesProgressAndShowsTheSystemCursor) {
     EXPECT_THAT(m_root.ReadFile("userdata.txt"), ::testing::HasSubstr("floor1hall1"));
 }
 
+// A crash or a kill in the middle of play loses at most the screen in play:
+// each screen change writes the progress, before any exit.
+TEST_F(GameLogicLayerTest, EachScreenChangeSavesTheProgress) {
+    Start();
+    EXPECT_EQ(m_root.ReadFile("userdata.txt"), "<missing>");
+    Send("cs_floor1hall1");
+    EXPECT_THAT(m_root.ReadFile("userdata.txt"), ::testing::HasSubstr("introscreen"));
+    Send("cs_elevator");
+    EXPECT_THAT(m_root.ReadFile("userdata.txt"), ::testing::HasSubstr("floor1hall1"));
+    EXPECT_THAT(m_root.ReadFile("userdata.txt"), ::testing::EndsWith("end\r\n"));
+}
+
 TEST_F(GameLogicLayerTest, ExitDialogAndExit) {
     Start();
     Send("exitondemand");
