@@ -3,6 +3,7 @@
 // terminal before the log exists), each distinct report once per run.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,9 +13,18 @@ namespace oppelby {
 // The severity of warnings in the event log; lower severities are traces.
 inline constexpr short kWarningSeverity = 10;
 
+// Every report stays one readable line whatever the data quoted in it holds:
+// control bytes become spaces or are left out, a report longer than
+// kMaxReportLength keeps its start and its end, and paths in the data folder
+// are written from the data root with backslashes, as data files write them.
+inline constexpr std::size_t kMaxReportLength = 600;
+
 void ReportWarning(std::string_view message);
 // "file:line: message"; a line of 0 leaves the line out.
 void ReportDataProblem(std::string_view file, int line, std::string_view message);
+
+// The text as a report shows it (the rules above; root is the data root).
+std::string ReportText(std::string_view message, std::string_view root);
 
 // The data checker takes every report for itself: the file (empty for a
 // warning that names none), the line (0 for none) and the message. While a

@@ -1,5 +1,6 @@
 #include "data/ProductLinks.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/TextCompare.h"
@@ -13,8 +14,65 @@ namespace {
 
 constexpr std::string_view kProductPageSetting = "\\ProductPage.txt";
 
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Printable ASCII without blanks; any other byte only percent-encoded.
+bool IsAddressText(std::string_view address) {
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(address[i]);
+        if (byte <= 0x20 || byte >= 0x7f) {
+            return false;
+        }
+        if (address[i] == '%' && (i + 2 >= address.size() || !IsHexDigit(address[i + 1]) ||
+                                  !IsHexDigit(address[i + 2]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A host name (letters, digits, hyphens, dots between labels) with an optional port.
+bool IsHostAndPort(std::string_view authority) {
+    const std::size_t colon = authority.find(':');
+    const std::string_view host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), IsDigit)) {
+            return false;
+        }
+    }
+    if (host.empty() || host.front() == '.' || host.front() == '-' || host.back() == '.' ||
+        host.find("..") != std::string_view::npos) {
+        return false;
+    }
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+               c == '.';
+    });
+}
+
+// Only a whole http or https address with a host: the setting cannot open a
+// local file, start a program, or hand the shell bytes it might read otherwise.
 bool IsWebAddress(std::string_view address) {
-    return StartsWithIgnoreCase(address, "https://") || StartsWithIgnoreCase(address, "http://");
+    std::size_t schemeLength = 0;
+    if (StartsWithIgnoreCase(address, "https://")) {
+        schemeLength = 8;
+    } else if (StartsWithIgnoreCase(address, "http://")) {
+        schemeLength = 7;
+    } else {
+        return false;
+    }
+    if (!IsAddressText(address)) {
+        return false;
+    }
+    const std::string_view rest = address.substr(schemeLength);
+    return IsHostAndPort(rest.substr(0, rest.find_first_of("/?#")));
 }
 
 // The setting's first line when it passes the test, else the built-in address.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "data/DataReport.h"
 #include "data/ProcessSettings.h"
 #include "support/DataRootFixture.h"
@@ -23,6 +25,77 @@ TEST_F(DataFiles, FileExistsMatchesNamesWithoutRegardToCase) {
     EXPECT_TRUE(FileExists(Data("\\INFO\\HALL\\HALLOBJ.TXT")));
     EXPECT_FALSE(FileExists(Data("\\Info\\Hall")));  // a folder is no file
     EXPECT_FALSE(FileExists(Data("\\Info\\Hall\\missing.txt")));
+}
+
+// A downloaded title may hold links where the game writes: each write is
+// refused and reported, the file the link names is untouched, and the game
+// goes on (the next write of a real file works).
+TEST_F(DataFiles, NothingIsWrittenThroughALinkInTheDataFolder) {
+    testing::TempDataRoot outside;
+    const fs::path victim = outside.WriteFile("victim.txt", "keep");
+    fs::create_directories(m_root.Path() / "Info");
+    fs::create_symlink(victim, m_root.Path() / "GameRunning.txt");
+    fs::create_symlink(victim, m_root.Path() / "userdata.txt");
+    fs::create_directory_symlink(outside.Path(), m_root.Path() / "Info" / "Canvas");
+    OpenEventLog();
+
+    for (const char* path : {"\\GameRunning.txt", "\\USERDATA.TXT", "\\Info\\canvas\\a.txt"}) {
+        for (TextFileMode mode : {TextFileMode::Write, TextFileMode::Append}) {
+            std::unique_ptr<TextStream> file = OpenTextFile(Data(path), mode, true);
+            if (file) {
+                file->WriteLine("overwritten");
+                EXPECT_FALSE(file->Close()) << path;
+            }
+        }
+    }
+    EXPECT_EQ(outside.ReadFile("victim.txt"), "keep");
+    EXPECT_FALSE(fs::exists(outside.Path() / "a.txt"));
+    EXPECT_TRUE(fs::is_symlink(m_root.Path() / "userdata.txt"));
+    const std::string log = EventLogText();
+    EXPECT_NE(log.find("refused to write"), std::string::npos) << log;
+    EXPECT_NE(log.find("is a link"), std::string::npos) << log;
+    // Reading a link that leads out of the data folder is refused as well.
+    EXPECT_FALSE(FileExists(Data("\\userdata.txt")));
+
+    std::unique_ptr<TextStream> real =
+        OpenTextFile(Data("\\Personalize.txt"), TextFileMode::Write, true);
+    ASSERT_NE(real, nullptr);
+    real->WriteLine("Off");
+    EXPECT_TRUE(real->Close());
+    EXPECT_EQ(m_root.ReadFile("Personalize.txt"), "Off\r\n");
+}
+
+// The event log itself is never opened through a link.
+TEST_F(DataFiles, TheEventLogIsNotWrittenThroughALink) {
+    testing::TempDataRoot outside;
+    const fs::path victim = outside.WriteFile("victim.txt", "keep");
+    fs::create_symlink(victim, m_root.Path() / "general.txt");
+    OpenEventLog();
+    ReportWarning("a report");
+    EXPECT_EQ(outside.ReadFile("victim.txt"), "keep");
+}
+
+// Temporary files of saves cut short are removed at the next start; those of
+// a copy of the game that still runs, other files and anything behind a link
+// are kept.
+TEST_F(DataFiles, LeftoverTemporaryFilesAreRemovedAndReported) {
+    testing::TempDataRoot outside;
+    const std::string running = std::to_string(::getppid());
+    m_root.WriteFile(".userdata.txt.tmp-999999999-3", "begin");
+    m_root.WriteFile("Info/GlobalReferences/Canvas/.a.bmp.tmp-999999999-1", "BM");
+    m_root.WriteFile(".general.txt.tmp-" + running + "-1", "live");
+    m_root.WriteFile(".hidden.txt", "mine");
+    outside.WriteFile(".x.txt.tmp-999999999-1", "not ours");
+    fs::create_directory_symlink(outside.Path(), m_root.Path() / "Linked");
+    OpenEventLog();
+
+    RemoveLeftoverTemporaryFiles();
+    EXPECT_EQ(m_root.ReadFile(".userdata.txt.tmp-999999999-3"), "<missing>");
+    EXPECT_EQ(m_root.ReadFile("Info/GlobalReferences/Canvas/.a.bmp.tmp-999999999-1"), "<missing>");
+    EXPECT_EQ(m_root.ReadFile(".general.txt.tmp-" + running + "-1"), "live");
+    EXPECT_EQ(m_root.ReadFile(".hidden.txt"), "mine");
+    EXPECT_EQ(outside.ReadFile(".x.txt.tmp-999999999-1"), "not ours");
+    EXPECT_NE(EventLogText().find("left by a save that was cut short"), std::string::npos);
 }
 
 TEST_F(DataFiles, PathsThatLeaveTheDataRootAreRefusedAndReported) {
@@ -147,7 +220,8 @@ TEST_F(PlayersFiles, AReportNamesThePlayersCopyWhereItWasRead) {
     ReportDataProblem(Data("\\info\\b.txt"), 4, "damaged");
     const std::string log = MyFile("general.txt");
     EXPECT_NE(log.find((Mine() / "Info/A.txt").string() + ":3: damaged"), std::string::npos) << log;
-    EXPECT_NE(log.find(Data("\\info\\b.txt") + ":4: damaged"), std::string::npos) << log;
+    // The installed file is named from the data root, as the data names it.
+    EXPECT_NE(log.find("\\info\\b.txt:4: damaged"), std::string::npos) << log;
     EXPECT_EQ(m_root.ReadFile("general.txt"), "<missing>");
 }
 
