@@ -29,6 +29,14 @@ std::optional<DataLine> RecordReader::NextLine() {
         return std::nullopt;
     }
     std::string text = m_pStream->ReadLine();
+    // A carriage return left inside a line means lines ended by CR alone: the
+    // whole rest of the file would be read as this one line.
+    if (!m_bToldLoneCarriageReturn && text.find('\r') != std::string::npos) {
+        m_bToldLoneCarriageReturn = true;
+        ReportDataProblem(m_strPath, m_pStream->LineNumber(),
+                          "a line ends in a carriage return alone; lines must end in CR LF or "
+                          "LF, so the lines after it are read as part of this one");
+    }
     return DataLine{std::move(text), m_pStream->LineNumber()};
 }
 

@@ -101,6 +101,7 @@ private:
     std::unique_ptr<TextStream> m_ptrOwnStream;
     TextStream* m_pStream = nullptr;
     std::string m_strPath;
+    bool m_bToldLoneCarriageReturn = false;
 };
 
 }  // namespace oppelby

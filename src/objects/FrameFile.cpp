@@ -121,6 +121,12 @@ AnimationFrame ReadFrameBlock(GameObject& object, std::string name, const Record
     frame.textureY = ReadDataNumber(lines[5], Rounding::HalfEven, file, lines.LineNumber(5));
     frame.width = ReadDataNumber(lines[6], Rounding::HalfEven, file, lines.LineNumber(6));
     frame.height = ReadDataNumber(lines[7], Rounding::HalfEven, file, lines.LineNumber(7));
+    if (frame.width <= 0 || frame.height <= 0) {
+        ReportDataProblem(file, lines.LineNumber(frame.width <= 0 ? 6 : 7),
+                          "the frame \"" + frame.Name + "\" is " + std::to_string(frame.width) +
+                              " x " + std::to_string(frame.height) +
+                              " pixels; a frame without width or height shows nothing");
+    }
     return frame;
 }
 

@@ -85,6 +85,16 @@ void GameObject::ReadObjectDataFile(std::string_view dataFileName) {
     if (!stateFile.empty()) {
         CheckStateNames(*this, stateFile);
     }
+    // Scripts run only from states: an object with scripts and no state never
+    // answers a click (a state file line swapped with another is one way).
+    if (m_ptrObjStates.Empty() && !m_ptrScriptStates.Empty()) {
+        ReportDataProblem(dataFileName, stateFile.empty() ? lines.LineNumber(0) : 0,
+                          stateFile.empty()
+                              ? "the object " + m_strObjectName +
+                                    " has scripts but no state file, so no script of it ever runs"
+                              : "the state file " + stateFile + " of " + m_strObjectName +
+                                    " defines no state, so no script of it ever runs");
+    }
 }
 
 void GameObject::SizeFromFirstFrame(std::int16_t& width, std::int16_t& height) {
@@ -117,7 +127,9 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
     }
     RecordReader file(DataPath(fileName));
     const std::string& path = file.Path();
+    bool named = false;
     while (const std::optional<DataLine> read = file.NextNonBlankLine()) {
+        named = true;
         const std::string line(TrimSpaces(read->text));
         const std::string firstWord = line.substr(0, line.find(' '));
         GameObjectPtr child;
@@ -127,6 +139,13 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
             if (!child) {
                 ReportDataProblem(path, read->number,
                                   "no global object is named by \"" + firstWord + "\"");
+            } else if (Tables().headersInLoad.size() + TreeLevels(child) > kMaxObjectNesting) {
+                // Global objects holding one another can nest without a deep load.
+                ReportDataProblem(
+                    path, read->number,
+                    "the global object \"" + firstWord + "\" would nest objects deeper than " +
+                        std::to_string(kMaxObjectNesting) + " levels; it is left out");
+                child = nullptr;
             }
         } else {
             child = CreateGameObject(DataPath(LoadCurrentDirectory(firstWord)), surface, Derived());
@@ -144,6 +163,13 @@ void GameObject::LoadChildrenObjects(std::string_view fileName,
             continue;
         }
         Derived()->AddChildObject(child);
+    }
+    // A header names a children file to give children: an empty one is a file
+    // that lost its lines, and its screen would show nothing to click.
+    if (file.IsOpen() && !named) {
+        ReportDataProblem(path, 0,
+                          "the children file is empty, so " + m_strObjectName +
+                              " has no children (a header names \"nothing\" for none)");
     }
 }
 

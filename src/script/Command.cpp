@@ -245,6 +245,17 @@ void Command::ParseAction(ParseRun& run, int position) {
                                    "line, which does nothing");
     } else if (words.size() < 2 && IsOneOf(verb, {"mtp", "change", "runstate", "runsound"})) {
         run.Report(position, "\"" + verb + "\" needs an argument; the line does nothing");
+    } else if (!IsOneOf(verb, {"mtp", "change", "runstate", "runsound"}) &&
+               !ContainsIgnoreCase(verb, "showtype")) {
+        const auto later =
+            std::find_if(words.begin() + 1, words.end(), [](const std::string& word) {
+                return IsOneOf(word, {"mtp", "change", "runstate", "runsound"});
+            });
+        if (later != words.end()) {
+            run.Report(position, "\"" + verb + "\" stands before \"" + *later +
+                                     "\"; an action line begins with its verb, so this line "
+                                     "does nothing");
+        }
     }
 }
 

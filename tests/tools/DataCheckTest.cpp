@@ -327,6 +327,36 @@ TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
          },
          "\\Info\\GlobalReferences\\scripts\\DogCollarShooterpatientillnessstatenormalmode.txt:1: "
          "the script ends before the block"},
+        {"a frame height of -1",
+         [](const TitleCopy& t) {
+             t.Replace("Info/floor1door1/backbuttonframes.txt", "100\r\n80\r\n", "100\r\n-1\r\n");
+         },
+         "\\Info\\floor1door1\\backbuttonframes.txt:8: the frame \"solid\" is 100 x -1 pixels"},
+        {"a script with lines ended by CR alone",
+         [](const TitleCopy& t) {
+             t.Write("Info/floor1door1/backbuttonclick.txt",
+                     "begin\rif action = not*\relseif action = *mouseclick\rmtp screenprevious\r"
+                     "endif\rend\r");
+         },
+         "\\Info\\floor1door1\\backbuttonclick.txt:1: a line ends in a carriage return alone"},
+        {"text before the verb of an action line",
+         [](const TitleCopy& t) {
+             t.Replace("Info/floor1door1/backbuttonclick.txt", "mtp screenprevious",
+                       "x mtp screenprevious");
+         },
+         "\\Info\\floor1door1\\backbuttonclick.txt:4: \"x\" stands before \"mtp\""},
+        {"a data file whose lines are swapped so the object has no states",
+         [](const TitleCopy& t) {
+             t.Write(
+                 "Info/floor1door1/whitebuttondata.txt",
+                 "nothing\r\n\\Info\\Common\\whiteanim.txt\r\n\\Info\\Common\\clickstates.txt\r\n"
+                 "\\Info\\Common\\clickscripts.txt\r\nnothing\r\n");
+         },
+         "\\Info\\floor1door1\\whitebuttondata.txt:1: the object backbutton has scripts but no "
+         "state file"},
+        {"an empty children file",
+         [](const TitleCopy& t) { t.Write("Info/floor1door1/children.txt", ""); },
+         "\\Info\\floor1door1\\children.txt:0: the children file is empty"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
@@ -388,7 +418,8 @@ TEST_F(DataCheckTest, APlayAreasFilesAndObjectsAreChecked) {
 }
 
 // Damaged copies of the fixture title, made with a fixed seed: cut files,
-// swapped lines and flipped bytes. The checker must end every time.
+// swapped lines, flipped bytes, lines ended by CR alone, emptied files, very
+// long lines and huge numbers. The checker must end every time.
 TEST_F(DataCheckTest, NoDataMakesItCrash) {
     std::vector<std::string> files;
     for (const auto& entry : Snapshot(TitleCopy().Root())) {
@@ -405,9 +436,21 @@ TEST_F(DataCheckTest, NoDataMakesItCrash) {
         for (std::size_t count = 0; count < damages; ++count) {
             const std::string& file = files[below(files.size())];
             std::string bytes = copy.Root().ReadFile(file);
-            switch (below(3)) {
+            switch (below(6)) {
                 case 0:
                     bytes.resize(below(bytes.size() + 1));
+                    break;
+                case 3:
+                    // Lines ended by CR alone.
+                    std::erase(bytes, '\n');
+                    break;
+                case 4:
+                    bytes.clear();
+                    break;
+                case 5:
+                    // A very long line and a number far beyond 16 bits.
+                    bytes.insert(below(bytes.size() + 1), "\r\n" + std::string(4'000, 'y') +
+                                                              "\r\n99999999999999999999\r\n");
                     break;
                 case 1: {
                     std::vector<std::string> lines = Lines(bytes);
