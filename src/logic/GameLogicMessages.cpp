@@ -290,6 +290,7 @@ void GameLogicLayer::RemoveCurrentTool() {
 void GameLogicLayer::ResetGame() {
     DeleteFileIfExists(DataPath('\\' + std::string(kSavedProgressFile)));
     m_bGameReset = true;
+    ++Tables().gameResets;
     if (Settings().g_nTitleId == 5 || Settings().g_nTitleId == 10) {
         BlankPaintedCanvases();
     }

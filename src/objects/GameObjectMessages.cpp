@@ -7,7 +7,9 @@
 #include "core/Message.h"
 #include "core/NumberRules.h"
 #include "core/TextCompare.h"
+#include "data/CanvasFiles.h"
 #include "data/DataReport.h"
+#include "objects/CanvasTarget.h"
 #include "objects/GameObject.h"
 #include "objects/ObjectTables.h"
 
@@ -167,6 +169,23 @@ void ChangeBitmapColor(const Call& call) {
     }
 }
 
+// The last frame shown, centred on the global canvas by the object's own size.
+void CopyToGlobalCanvas(const Call& call) {
+    const std::shared_ptr<Surface> picture = call.object.PictureSurface();
+    auto* canvas = dynamic_cast<CanvasTarget*>(Tables().g_ptrGlobalCanvas.get());
+    if (!picture || canvas == nullptr) {
+        return;
+    }
+    PixelRect shown;
+    if (!call.object.CurrentFrames().empty()) {
+        const AnimationFrame& frame = *call.object.CurrentFrames().back();
+        shown = {frame.textureX, frame.textureY, frame.width, frame.height};
+    }
+    const double x = (kCanvasSide - call.object.width()) / 2.0;
+    const double y = RoundHalfEven((kCanvasSide - call.object.height()) / 2.0);
+    canvas->CopyToCanvas(*picture, shown, x, y);
+}
+
 void InterpretOnRecord(const Call& call, const std::string& statement) {
     call.object.GameObject::Interpret(statement, call.verifyMode, call.isValid);
 }
@@ -205,9 +224,7 @@ const Verb kVerbs[] = {
     {"toobj", Test::Contains, 3, ToObj},
     {"toscreen", Test::Equals, 1, [](const Call& c) { c.PassUp(); }},
     {"runstate", Test::Equals, 2, [](const Call& c) { c.object.RunTemporaryState(c.Word(2)); }},
-    // There is no global canvas (g_ptrGlobalCanvas) yet to copy the last
-    // frame onto; until there is, the verb is taken and does nothing.
-    {"copytocanvas", Test::Equals, 1, [](const Call&) {}},
+    {"copytocanvas", Test::Equals, 1, CopyToGlobalCanvas},
     {"processstate", Test::Equals, 2, [](const Call& c) { c.object.ProcessState(c.Word(2)); }},
     {"changestate", Test::Equals, 2, [](const Call& c) { c.object.ProcessState(c.Word(2)); }},
     {"fillcolor", Test::Contains, 4, FillColor},

@@ -7,6 +7,7 @@
 
 #include "core/TextCompare.h"
 #include "core/TextWords.h"
+#include "data/CanvasFiles.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/PathTokens.h"
@@ -133,14 +134,19 @@ void LoadUndoBuffers() {
     PenTexture blank;
     std::string error;
     if (!LoadPenTextureBitmap(blank, DataPath(kCanvasBitmap), error)) {
-        ReportDataProblem(DataPath(kCanvasBitmap), 0,
-                          "the blank canvas cannot be loaded, so there is no undo: " + error);
-        return;
+        // Undo works without the file: its slots are only ever drawn into.
+        ReportDataProblem(
+            DataPath(kCanvasBitmap), 0,
+            "the blank canvas cannot be loaded: " + error + "; the undo slots start blank");
+        blank.m_ptrPenTextureDD = Surface::Create(kCanvasSide, kCanvasSide, PixelFormat::Xrgb8888);
+        blank.m_ptrPenTextureDD->Fill(blank.m_ptrPenTextureDD->MapRgb(kTransparentColor));
+        blank.m_ptrPenTextureDD->SetColorKey(blank.m_ptrPenTextureDD->MapRgb(kTransparentColor));
+        blank.m_nWidth = blank.m_nHeight = kCanvasSide;
     }
     // Each slot gets its own surface: undo snapshots are drawn into them.
     for (std::shared_ptr<PenTexture>& slot : Graphics().g_aUndoBuffers) {
         slot = std::make_shared<PenTexture>(blank);
-        slot->m_ptrPenTextureDD = blank.m_ptrPenTextureDD->Clone(Graphics().g_backSurfaceFormat);
+        slot->m_ptrPenTextureDD = blank.m_ptrPenTextureDD->Clone(PixelFormat::Xrgb8888);
     }
 }
 

@@ -33,6 +33,9 @@ struct ObjectTables {
     std::int16_t g_nCoordY = 0;
     std::int16_t g_nCoordWidth = 0;
     std::int16_t g_nCoordHeight = 0;
+    // How often "resetgame" blanked the paintings in this run: a canvas
+    // loaded before the last reset never saves its old picture.
+    std::uint32_t gameResets = 0;
     // The factory's keywords; the types live in the folders above and register here.
     KeyedList<ObjectCreator> objectTypes;
     // The headers whose objects are being loaded, outermost first: a children

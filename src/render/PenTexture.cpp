@@ -14,12 +14,17 @@ bool LoadPenTextureBitmap(PenTexture& texture, std::string_view dataPath, std::s
         error = "the file does not exist";
         return false;
     }
+    // The canvas paints with 32-bit pixels whatever the display's depth.
     std::shared_ptr<Surface> surface =
-        Surface::Load(resolution.path, Graphics().g_backSurfaceFormat, &error);
+        Surface::Load(resolution.path, PixelFormat::Xrgb8888, &error);
     if (!surface) {
         return false;
     }
-    surface->SetColorKey(Graphics().g_nColorKey);
+    if (surface->Width() > 0x7FFF || surface->Height() > 0x7FFF) {
+        error = "the picture is too large";
+        return false;
+    }
+    surface->SetColorKey(surface->MapRgb(kTransparentColor));
     // Surface sides are capped well below the 16-bit limit.
     texture.m_nWidth = static_cast<std::int16_t>(surface->Width());
     texture.m_nHeight = static_cast<std::int16_t>(surface->Height());

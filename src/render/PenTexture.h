@@ -26,8 +26,8 @@ struct PenTexture {
 
 inline constexpr std::size_t kUndoBufferCount = 5;
 
-// Loads the bitmap at a data path onto the texture's surface, keyed with
-// g_nColorKey, and takes its size. False, with a short reason, when the file
+// Loads the bitmap at a data path onto the texture's 32-bit surface, keyed
+// with the key colour, and takes its size. False, with a short reason, when the file
 // is missing or unreadable; the texture is then left as it was.
 bool LoadPenTextureBitmap(PenTexture& texture, std::string_view dataPath, std::string& error);
 

@@ -214,7 +214,9 @@ TEST_F(GlobalReferences, MissingFilesLoadNothingAndOnlyTheTablesShowABox) {
     EXPECT_PRED2(Contains, log, "globalcanvas.bmp: the blank canvas cannot be loaded");
     EXPECT_TRUE(Tables().g_cGlobalObjects.Empty());
     EXPECT_TRUE(Graphics().g_aPenTextures.empty());
-    EXPECT_FALSE(Graphics().g_aUndoBuffers[0]);
+    // Undo still works: its slots start blank.
+    ASSERT_TRUE(Graphics().g_aUndoBuffers[0]);
+    EXPECT_EQ(Graphics().g_aUndoBuffers[0]->m_ptrPenTextureDD->Width(), 512);
     EXPECT_FALSE(Tables().g_ptrGlobalCanvas);
 }
 
