@@ -43,6 +43,11 @@ ScrollMenuOptions ReadScrollMenuOptions(std::string_view line, std::string_view 
             options.m_bHorizontal = EqualsIgnoreCase(value, "on");
         } else if (ContainsIgnoreCase(word, "NumItems")) {
             options.m_nNumItems = OptionNumber(word, value, file, lineNumber);
+        } else if (!IsNothing(word)) {
+            ReportDataProblem(file, lineNumber,
+                              "\"" + word +
+                                  "\" is no scroll menu option (startx, starty, horizontal, "
+                                  "NumItems); it is ignored");
         }
     }
     return options;

@@ -21,9 +21,9 @@ struct ScrollMenuOptions {
     std::int16_t m_nNumItems = 0;
 };
 
-// Reads an options line ("startx_100 starty_500 horizontal_on NumItems_4");
-// words of no known name are ignored. A value that is not a whole number is
-// reported against the file and line and counts as 0.
+// Reads an options line ("startx_100 starty_500 horizontal_on NumItems_4").
+// Words of no known name are reported and ignored; a value that is not a
+// whole number is reported and counts as 0.
 ScrollMenuOptions ReadScrollMenuOptions(std::string_view line, std::string_view file,
                                         int lineNumber);
 

@@ -70,6 +70,12 @@ void KeepBadCopy(const std::string& path, std::string_view bytes) {
     ReportWarning("Could not keep the damaged painting as " + path + ".bad: " + error);
 }
 
+void ReportUnusable(const std::string& path, const std::string& problem) {
+    ReportDataProblem(path, 0,
+                      "the painting cannot be used, " + problem +
+                          "; the canvas starts blank and the file is kept as " + path + ".bad");
+}
+
 std::shared_ptr<Surface> BlankCanvas() {
     std::shared_ptr<Surface> canvas =
         Surface::Create(kCanvasSide, kCanvasSide, PixelFormat::Xrgb8888);
@@ -118,9 +124,7 @@ std::shared_ptr<Surface> LoadCanvasSurface(std::string_view canvasName) {
         }
     }
     if (!problem.empty()) {
-        ReportDataProblem(path, 0,
-                          "the painting cannot be used, " + problem +
-                              "; the canvas starts blank and the file is kept as " + path + ".bad");
+        ReportUnusable(path, problem);
         // The data checker writes nothing into the data folder.
         if (bytes && !DataProblemsGoToSink()) {
             KeepBadCopy(path, *bytes);
@@ -129,6 +133,19 @@ std::shared_ptr<Surface> LoadCanvasSurface(std::string_view canvasName) {
     }
     canvas->SetColorKey(kKeyPixel);
     return canvas;
+}
+
+void CheckPaintedCanvases() {
+    const std::string folder = CanvasFolder();
+    for (const std::string& name : ListDataFolder(folder)) {
+        if (!EndsWithIgnoreCase(name, ".bmp")) {
+            continue;
+        }
+        const std::string problem = CanvasFileProblem(folder + name);
+        if (!problem.empty()) {
+            ReportUnusable(folder + name, problem);
+        }
+    }
 }
 
 bool SaveCanvasSurface(const Surface& canvas, std::string_view canvasName) {

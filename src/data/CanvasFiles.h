@@ -26,6 +26,10 @@ std::string CanvasFileProblem(std::string_view dataPath);
 // beside it with ".bad" appended and is reported.
 std::shared_ptr<Surface> LoadCanvasSurface(std::string_view canvasName);
 
+// Reports every bitmap of the canvas folder that a canvas could not use, in
+// the words loading would use; writes nothing (the data check).
+void CheckPaintedCanvases();
+
 // Writes the whole surface to the canvas's file through a temporary file, so
 // the old picture stays whole if anything fails; trouble is reported.
 bool SaveCanvasSurface(const Surface& canvas, std::string_view canvasName);

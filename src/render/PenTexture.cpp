@@ -20,6 +20,10 @@ bool LoadPenTextureBitmap(PenTexture& texture, std::string_view dataPath, std::s
     if (!surface) {
         return false;
     }
+    if (surface->Width() < 1 || surface->Height() < 1) {
+        error = "the picture has no pixels";
+        return false;
+    }
     if (surface->Width() > 0x7FFF || surface->Height() > 0x7FFF) {
         error = "the picture is too large";
         return false;

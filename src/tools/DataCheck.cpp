@@ -2,10 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/TextCompare.h"
+#include "data/CanvasFiles.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/LoadingPercentages.h"
@@ -84,9 +87,13 @@ public:
             m_checks.CheckGlobalObjects();
             m_checks.CheckGlobalPicturesAndSounds();
         });
+        Unit(kCanvasBitmap, [] { CheckPaintedCanvases(); });
         for (const auto& entry : m_keeper.ScreenInfos()) {
             const std::string header = entry.value.m_strScreenFilePath;
             Unit(header, [this, &header] { CheckObjectFile(header, m_ptrTop); });
+        }
+        if (m_bHasPaintingRoom) {
+            Unit(kGameObjectsFile, [this] { CheckPenPointers(); });
         }
         if (FileExists(DataPath(kRoleModelFile))) {
             Unit(kRoleModelFile, [this] { CheckObjectFile(kRoleModelFile, nullptr); });
@@ -135,12 +142,51 @@ private:
         }
     }
 
+    // The canvas asks the game logic for a pointer named after the pen, its
+    // footprint and the fill; a pointer that is no global object leaves the
+    // child without one.
+    void CheckPenPointers() {
+        if (Graphics().g_aPenTextures.empty()) {
+            return;
+        }
+        std::vector<std::pair<std::string, std::string>> needed = {{"floodfillsmall", "the fill"}};
+        for (const auto& pen : Graphics().g_aPenTextures) {
+            const std::string& name = pen->m_strName;
+            const std::string what = "the pen \"" + name + "\"";
+            needed.emplace_back(name, what);
+            if (ContainsIgnoreCase(name, "pen") || ContainsIgnoreCase(name, "stamp")) {
+                needed.emplace_back(name + "Small", what);
+                needed.emplace_back(name + "Med", what);
+            }
+        }
+        for (const auto& [kind, what] : needed) {
+            if (!FindGlobalObject(kind + "cursor")) {
+                ReportDataProblem(DataPath(kGameObjectsFile), 0,
+                                  "no global object is named \"" + kind +
+                                      "cursor\", the pointer the canvas shows for " + what);
+            }
+        }
+    }
+
     void CheckObjectFile(std::string_view header, const std::shared_ptr<ObjectParent>& parent) {
         const GameObjectPtr object = CreateGameObject(DataPath(header), m_ptrSurface, parent);
         if (object) {
+            m_bHasPaintingRoom = m_bHasPaintingRoom || HoldsCanvas(*object);
             m_checks.CheckTree(object);
             object->Release(false);
         }
+    }
+
+    static bool HoldsCanvas(const GameObject& object) {
+        if (EqualsIgnoreCase(object.ObjectType(), "canvasobject")) {
+            return true;
+        }
+        for (const auto& child : object.Children()) {
+            if (HoldsCanvas(*child.value)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void CheckMusic() {
@@ -213,6 +259,8 @@ private:
     ScreenKeeper m_keeper;
     DataCheckObjects m_checks;
     std::size_t m_nBoxesPassedOn = 0;
+    // A screen holds a canvas the child paints on.
+    bool m_bHasPaintingRoom = false;
 };
 
 }  // namespace

@@ -164,6 +164,17 @@ TEST(DataCheckCommandLine, TakesOnlyTheDataRoot) {
     }
 }
 
+// An object of the type on the tool room, whose data file's fifth line is given.
+void AddToToolRoom(const TitleCopy& title, const std::string& type, const std::string& name,
+                   const std::string& fifthLine) {
+    title.Write("Info/floor1empty1/" + name + "obj.txt",
+                type + "\r\n" + name + "\r\n0\r\n0\r\n100\r\n100\r\n<CurrentDirectory>\\" + name +
+                    "data.txt\r\nnothing\r\n\r\n");
+    title.Write("Info/floor1empty1/" + name + "data.txt",
+                "nothing\r\nnothing\r\nnothing\r\nnothing\r\n" + fifthLine + "\r\n");
+    title.Append("Info/floor1empty1/children.txt", "<CurrentDirectory>\\" + name + "obj.txt\r\n");
+}
+
 struct Damage {
     const char* what;
     std::function<void(const TitleCopy&)> apply;
@@ -357,6 +368,30 @@ TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
         {"an empty children file",
          [](const TitleCopy& t) { t.Write("Info/floor1door1/children.txt", ""); },
          "\\Info\\floor1door1\\children.txt:0: the children file is empty"},
+        {"a painting that is no bitmap",
+         [](const TitleCopy& t) { t.Write("Info/GlobalReferences/Canvas/room.bmp", "hello"); },
+         "\\Info\\GlobalReferences\\Canvas\\room.bmp:0: the painting cannot be used, it is not "
+         "a bitmap"},
+        {"a pen picture of no pixels",
+         [](const TitleCopy& t) {
+             std::string header = "BM";
+             header += std::string(52, '\0');
+             header[14] = 40;
+             header[26] = 1;
+             header[28] = 24;
+             t.Write("Info/GlobalReferences/Buttons/Pens/redpen.bmp", header);
+         },
+         "\\Info\\GlobalReferences\\Buttons\\Pens\\PenData.txt:1: the bitmap "},
+        {"a scroll menu option that is no number",
+         [](const TitleCopy& t) { AddToToolRoom(t, "scrollmenu", "menu", "startx_ten"); },
+         "\\Info\\floor1empty1\\menudata.txt:5: the scroll menu option \"startx_ten\": "},
+        {"a scroll menu option of no known name",
+         [](const TitleCopy& t) { AddToToolRoom(t, "scrollmenu", "menu", "NumItem_4"); },
+         "\\Info\\floor1empty1\\menudata.txt:5: \"NumItem_4\" is no scroll menu option"},
+        {"a painting room without the pens' pointers",
+         [](const TitleCopy& t) { AddToToolRoom(t, "canvasobject", "room", "nothing"); },
+         "\\Info\\globalgameobjects.txt:0: no global object is named \"redcursor\", the "
+         "pointer the canvas shows for the pen \"red\""},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
