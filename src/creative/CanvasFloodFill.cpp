@@ -1,6 +1,7 @@
 #include "creative/CanvasFloodFill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace oppelby {
@@ -12,11 +13,11 @@ std::uint32_t PixelAt(const std::uint8_t* row, int x) {
     return pixel;
 }
 
-void MarkNear(std::uint8_t (&table)[256], int seed) {
-    std::fill(std::begin(table), std::end(table), std::uint8_t{0});
-    const int low = std::max(0, seed - kFillTolerance);
-    const int high = std::min(255, seed + kFillTolerance);
-    std::fill(table + low, table + high + 1, std::uint8_t{1});
+std::uint32_t Bound(RgbColor seed, int by) {
+    const auto channel = [by](std::uint8_t value) {
+        return static_cast<std::uint32_t>(std::clamp(value + by, 0, 255));
+    };
+    return channel(seed.red) << 16 | channel(seed.green) << 8 | channel(seed.blue);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ std::size_t CanvasFloodFill::Fill(const FillPixels& area, int seedX, int seedY, 
                          static_cast<std::size_t>(std::max(area.height, 0)),
                      0);
     m_nFilledWidth = std::max(area.width, 0);
-    m_cPending.clear();
+    m_nPending = 0;
     if (seedX < 0 || seedY < 0 || seedX >= area.width || seedY >= area.height) {
         return 0;
     }
@@ -38,13 +39,14 @@ std::size_t CanvasFloodFill::Fill(const FillPixels& area, int seedX, int seedY, 
     if (m_seed == kTransparentColor) {
         return 0;
     }
-    MarkNear(m_bNearRed, m_seed.red);
-    MarkNear(m_bNearGreen, m_seed.green);
-    MarkNear(m_bNearBlue, m_seed.blue);
+    m_nLowLanes = Lanes(Bound(m_seed, -kFillTolerance));
+    m_nHighLanes = Lanes(Bound(m_seed, kFillTolerance));
     const std::uint32_t paint = std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
                                 std::uint32_t{colour.blue};
-    m_cPending.emplace_back(seedX, seedY);
-    return FillRuns(area, paint);
+    Push(seedY, seedX, seedX, {-1, 0, -1});
+    // Paint that is not near the seed's colour marks its own pixels as done,
+    // so the map need not be read while spreading.
+    return Near(paint) ? FillRuns<true>(area, paint) : FillRuns<false>(area, paint);
 }
 
 bool CanvasFloodFill::Filled(int x, int y) const {
@@ -56,59 +58,159 @@ bool CanvasFloodFill::Filled(int x, int y) const {
     return at < m_bFilled.size() && m_bFilled[at] != 0;
 }
 
+template <bool PaintIsNear>
 std::size_t CanvasFloodFill::FillRuns(const FillPixels& area, std::uint32_t paint) {
     const auto width = static_cast<std::size_t>(area.width);
     std::size_t painted = 0;
-    while (!m_cPending.empty()) {
-        const auto [x, y] = m_cPending.back();
-        m_cPending.pop_back();
-        std::uint8_t* row = area.pixels + static_cast<std::size_t>(y) * area.pitch;
-        std::uint8_t* filled = m_bFilled.data() + static_cast<std::size_t>(y) * width;
-        const auto open = [&](int column) {
-            const std::uint32_t pixel = PixelAt(row, column);
-            return (filled[column] == 0) & m_bNearBlue[pixel & 0xFF] &
-                   m_bNearGreen[pixel >> 8 & 0xFF] & m_bNearRed[pixel >> 16 & 0xFF];
-        };
-        if (!open(x)) {
-            continue;  // painted by another run since it was queued
+    while (m_nPending > 0) {
+        const Pending pending = Pop();
+        // Other runs may have painted some of it since: each stretch still
+        // unpainted is spread on its own.
+        const std::uint8_t* filled =
+            m_bFilled.data() + static_cast<std::size_t>(pending.run.y) * width;
+        const auto length = static_cast<std::size_t>(pending.run.right - pending.run.left + 1);
+        bool untouched = true;
+        if (length <= 16) {
+            for (int column = pending.run.left; column <= pending.run.right; ++column) {
+                untouched &= filled[column] == 0;
+            }
+        } else {
+            untouched = std::memchr(filled + pending.run.left, 1, length) == nullptr;
         }
-        int left = x;
-        while (left > 0 && open(left - 1)) {
-            --left;
+        if (untouched) {
+            painted += Spread<PaintIsNear>(area, paint, pending.run, pending);
+            continue;
         }
-        int right = x;
-        while (right + 1 < area.width && open(right + 1)) {
-            ++right;
-        }
-        for (int column = left; column <= right; ++column) {
-            std::memcpy(row + static_cast<std::size_t>(column) * 4, &paint, sizeof(paint));
-            filled[column] = 1;
-        }
-        painted += static_cast<std::size_t>(right - left + 1);
-        if (y > 0) {
-            QueueRunsOf(area, y - 1, left, right);
-        }
-        if (y + 1 < area.height) {
-            QueueRunsOf(area, y + 1, left, right);
+        int column = pending.run.left;
+        while (column <= pending.run.right) {
+            while (column <= pending.run.right && filled[column] != 0) {
+                ++column;
+            }
+            const int start = column;
+            while (column <= pending.run.right && filled[column] == 0) {
+                ++column;
+            }
+            if (start < column) {
+                painted +=
+                    Spread<PaintIsNear>(area, paint, {pending.run.y, start, column - 1}, pending);
+            }
         }
     }
     return painted;
 }
 
-// One pending pixel for each run of open pixels of the row between left and right.
-void CanvasFloodFill::QueueRunsOf(const FillPixels& area, int row, int left, int right) {
+// Paints the stretch, grown to either side where it ends at the queued run's
+// ends, and queues what touches it above and below.
+template <bool PaintIsNear>
+[[gnu::always_inline]] inline std::size_t CanvasFloodFill::Spread(const FillPixels& area,
+                                                                  std::uint32_t paint,
+                                                                  PaintedRun run,
+                                                                  const Pending& pending) {
+    const int y = run.y;
+    std::uint8_t* row = area.pixels + static_cast<std::size_t>(y) * area.pitch;
+    std::uint8_t* filled =
+        m_bFilled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width);
+    const auto open = [&](int column) {
+        return (!PaintIsNear || filled[column] == 0) && Near(PixelAt(row, column));
+    };
+    if (run.left == pending.run.left) {
+        while (run.left > 0 && open(run.left - 1)) {
+            --run.left;
+        }
+    }
+    if (run.right == pending.run.right) {
+        while (run.right + 1 < area.width && open(run.right + 1)) {
+            ++run.right;
+        }
+    }
+    for (int column = run.left; column <= run.right; ++column) {
+        std::memcpy(row + static_cast<std::size_t>(column) * 4, &paint, sizeof(paint));
+    }
+    for (int column = run.left; column <= run.right; ++column) {
+        filled[column] = 1;
+    }
+    const PaintedRun& from = pending.from;
+    for (const int next : {y - 1, y + 1}) {
+        if (next < 0 || next >= area.height) {
+            continue;
+        }
+        if (next != from.y) {
+            QueueRunsOf<PaintIsNear>(area, next, run.left, run.right, run);
+            continue;
+        }
+        // The run it came from is painted: only what lies beyond it is new.
+        if (run.left < from.left) {
+            QueueRunsOf<PaintIsNear>(area, next, run.left, std::min(run.right, from.left - 1), run);
+        }
+        if (run.right > from.right) {
+            QueueRunsOf<PaintIsNear>(area, next, std::max(run.left, from.right + 1), run.right,
+                                     run);
+        }
+    }
+    return static_cast<std::size_t>(run.right - run.left + 1);
+}
+
+// Queues each stretch of open pixels of the row between left and right. The
+// pixels are tested 64 at a time into a mask without branching, and the
+// stretches read off the mask, so short runs cost few mispredicted branches.
+template <bool PaintIsNear>
+[[gnu::always_inline]] inline void CanvasFloodFill::QueueRunsOf(const FillPixels& area, int row,
+                                                                int left, int right,
+                                                                const PaintedRun& from) {
     const std::uint8_t* pixels = area.pixels + static_cast<std::size_t>(row) * area.pitch;
     const std::uint8_t* filled =
         m_bFilled.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(area.width);
-    bool inRun = false;
-    for (int column = left; column <= right; ++column) {
-        const std::uint32_t pixel = PixelAt(pixels, column);
-        const bool open = (filled[column] == 0) & m_bNearBlue[pixel & 0xFF] &
-                          m_bNearGreen[pixel >> 8 & 0xFF] & m_bNearRed[pixel >> 16 & 0xFF];
-        if (open && !inRun) {
-            m_cPending.emplace_back(column, row);
+    const auto open = [&](int column) {
+        return (!PaintIsNear || filled[column] == 0) && Near(PixelAt(pixels, column));
+    };
+    if (right - left < 16) {
+        // A few pixels, as in a narrow passage: plain tests cost less than building a mask.
+        int column = left;
+        while (column <= right) {
+            while (column <= right && !open(column)) {
+                ++column;
+            }
+            const int start = column;
+            while (column <= right && open(column)) {
+                ++column;
+            }
+            if (start < column) {
+                Push(row, start, column - 1, from);
+            }
         }
-        inRun = open;
+        return;
+    }
+    int runStart = -1;
+    for (int base = left; base <= right; base += 64) {
+        const int count = std::min(64, right - base + 1);
+        std::uint64_t mask = 0;
+        for (int bit = 0; bit < count; ++bit) {
+            const int column = base + bit;
+            const bool unpainted = !PaintIsNear || filled[column] == 0;
+            mask |= static_cast<std::uint64_t>(unpainted & Near(PixelAt(pixels, column))) << bit;
+        }
+        int at = 0;
+        while (at < count) {
+            if (runStart < 0) {
+                const std::uint64_t rest = mask >> at;
+                if (rest == 0) {
+                    break;
+                }
+                at += std::countr_zero(rest);
+                runStart = base + at;
+            }
+            // Bits past the count are clear, so a stretch ends there unless the chunk is full.
+            const std::uint64_t closed = ~mask >> at;
+            if (closed == 0) {
+                break;
+            }
+            at += std::countr_zero(closed);
+            Push(row, runStart, base + at - 1, from);
+            runStart = -1;
+        }
+    }
+    if (runStart >= 0) {
+        Push(row, runStart, right, from);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "core/ColorHex.h"
@@ -40,19 +39,74 @@ public:
     RgbColor SeedColour() const { return m_seed; }
 
 private:
+    // Pixels of one row found near the seed's colour and not yet painted when
+    // queued, touching a painted run of the row next to it; only what lies
+    // beyond that run needs looking at on its row.
+    struct PaintedRun {
+        int y;
+        int left;
+        int right;
+    };
+    struct Pending {
+        PaintedRun run;
+        PaintedRun from;
+    };
+
+    // Each channel in its own 16-bit lane with its top bit set: subtracting
+    // the lower bound keeps that bit when the channel is not below it, and
+    // the upper bound less the channel keeps it when it is not above.
+    static std::uint64_t Lanes(std::uint32_t pixel) {
+        return (pixel & 0xFFu) | std::uint64_t{pixel & 0xFF00u} << 8 |
+               std::uint64_t{pixel & 0xFF0000u} << 16;
+    }
+    bool Near(std::uint32_t pixel) const {
+        const std::uint64_t lanes = Lanes(pixel);
+        const std::uint64_t notBelow = (lanes | kLaneTops) - m_nLowLanes;
+        const std::uint64_t notAbove = (m_nHighLanes | kLaneTops) - lanes;
+        return (notBelow & notAbove & kLaneTops) == kLaneTops;
+    }
+    template <bool PaintIsNear>
     std::size_t FillRuns(const FillPixels& area, std::uint32_t paint);
-    void QueueRunsOf(const FillPixels& area, int row, int left, int right);
+    template <bool PaintIsNear>
+    std::size_t Spread(const FillPixels& area, std::uint32_t paint, PaintedRun run,
+                       const Pending& pending);
+    template <bool PaintIsNear>
+    void QueueRunsOf(const FillPixels& area, int row, int left, int right, const PaintedRun& from);
+
+    static constexpr std::uint64_t kLaneTops = 0x0000800080008000u;
+
+    // Stored and read field by field: a run is mostly popped right after it
+    // is pushed, and whole-record copies would stall on the way through memory.
+    void Push(int y, int left, int right, const PaintedRun& from) {
+        if (m_nPending + kPendingFields > m_cPending.size()) {
+            m_cPending.resize(m_cPending.size() * 2 + 256 * kPendingFields);
+        }
+        std::int32_t* at = m_cPending.data() + m_nPending;
+        at[0] = y;
+        at[1] = left;
+        at[2] = right;
+        at[3] = from.y;
+        at[4] = from.left;
+        at[5] = from.right;
+        m_nPending += kPendingFields;
+    }
+    Pending Pop() {
+        m_nPending -= kPendingFields;
+        const std::int32_t* at = m_cPending.data() + m_nPending;
+        return {{at[0], at[1], at[2]}, {at[3], at[4], at[5]}};
+    }
 
     RgbColor m_seed{};
-    // Per channel, whether a value lies near the seed's.
-    std::uint8_t m_bNearRed[256] = {};
-    std::uint8_t m_bNearGreen[256] = {};
-    std::uint8_t m_bNearBlue[256] = {};
+    // The lowest and highest near value of each channel, in lanes.
+    std::uint64_t m_nLowLanes = 0;
+    std::uint64_t m_nHighLanes = 0;
     // One byte a pixel of the rectangle: painted by this fill.
     std::vector<std::uint8_t> m_bFilled;
     int m_nFilledWidth = 0;
-    // Pixels of a run yet to be spread, as (column, row).
-    std::vector<std::pair<int, int>> m_cPending;
+    // A stack of runs; grown by hand, so pushing stays a store and an increment.
+    static constexpr std::size_t kPendingFields = 6;
+    std::vector<std::int32_t> m_cPending;
+    std::size_t m_nPending = 0;
 };
 
 }  // namespace oppelby
