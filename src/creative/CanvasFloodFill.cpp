@@ -23,10 +23,10 @@ std::uint32_t Bound(RgbColor seed, int by) {
 }  // namespace
 
 std::size_t CanvasFloodFill::Fill(const FillPixels& area, int seedX, int seedY, RgbColor colour) {
-    m_bFilled.assign(static_cast<std::size_t>(std::max(area.width, 0)) *
-                         static_cast<std::size_t>(std::max(area.height, 0)),
-                     0);
+    m_bFilled.clear();
+    m_cPainted.clear();
     m_nFilledWidth = std::max(area.width, 0);
+    m_nFilledHeight = std::max(area.height, 0);
     m_nPending = 0;
     if (seedX < 0 || seedY < 0 || seedX >= area.width || seedY >= area.height) {
         return 0;
@@ -45,13 +45,30 @@ std::size_t CanvasFloodFill::Fill(const FillPixels& area, int seedX, int seedY, 
                                 std::uint32_t{colour.blue};
     Push(seedY, seedX, seedX, {-1, 0, -1});
     // Paint that is not near the seed's colour marks its own pixels as done,
-    // so the map need not be read while spreading.
-    return Near(paint) ? FillRuns<true>(area, paint) : FillRuns<false>(area, paint);
+    // so only paint near it needs the map of painted pixels while spreading.
+    if (Near(paint)) {
+        m_bFilled.assign(static_cast<std::size_t>(m_nFilledWidth) *
+                             static_cast<std::size_t>(m_nFilledHeight),
+                         0);
+        return FillRuns<true>(area, paint);
+    }
+    return FillRuns<false>(area, paint);
 }
 
 bool CanvasFloodFill::Filled(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_nFilledWidth) {
+    if (x < 0 || y < 0 || x >= m_nFilledWidth || y >= m_nFilledHeight) {
         return false;
+    }
+    if (m_bFilled.empty() && !m_cPainted.empty()) {
+        m_bFilled.assign(static_cast<std::size_t>(m_nFilledWidth) *
+                             static_cast<std::size_t>(m_nFilledHeight),
+                         0);
+        for (const PaintedRun& run : m_cPainted) {
+            std::memset(m_bFilled.data() +
+                            static_cast<std::size_t>(run.y) * static_cast<std::size_t>(m_nFilledWidth) +
+                            static_cast<std::size_t>(run.left),
+                        1, static_cast<std::size_t>(run.right - run.left + 1));
+        }
     }
     const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nFilledWidth) +
                            static_cast<std::size_t>(x);
@@ -66,16 +83,16 @@ std::size_t CanvasFloodFill::FillRuns(const FillPixels& area, std::uint32_t pain
         const Pending pending = Pop();
         // Other runs may have painted some of it since: each stretch still
         // unpainted is spread on its own.
+        const std::uint8_t* row = area.pixels + static_cast<std::size_t>(pending.run.y) * area.pitch;
         const std::uint8_t* filled =
-            m_bFilled.data() + static_cast<std::size_t>(pending.run.y) * width;
-        const auto length = static_cast<std::size_t>(pending.run.right - pending.run.left + 1);
+            PaintIsNear ? m_bFilled.data() + static_cast<std::size_t>(pending.run.y) * width
+                        : nullptr;
+        const auto unpainted = [&](int column) {
+            return PaintIsNear ? filled[column] == 0 : PixelAt(row, column) != paint;
+        };
         bool untouched = true;
-        if (length <= 16) {
-            for (int column = pending.run.left; column <= pending.run.right; ++column) {
-                untouched &= filled[column] == 0;
-            }
-        } else {
-            untouched = std::memchr(filled + pending.run.left, 1, length) == nullptr;
+        for (int column = pending.run.left; column <= pending.run.right; ++column) {
+            untouched &= unpainted(column);
         }
         if (untouched) {
             painted += Spread<PaintIsNear>(area, paint, pending.run, pending);
@@ -83,11 +100,11 @@ std::size_t CanvasFloodFill::FillRuns(const FillPixels& area, std::uint32_t pain
         }
         int column = pending.run.left;
         while (column <= pending.run.right) {
-            while (column <= pending.run.right && filled[column] != 0) {
+            while (column <= pending.run.right && !unpainted(column)) {
                 ++column;
             }
             const int start = column;
-            while (column <= pending.run.right && filled[column] == 0) {
+            while (column <= pending.run.right && unpainted(column)) {
                 ++column;
             }
             if (start < column) {
@@ -109,7 +126,8 @@ template <bool PaintIsNear>
     const int y = run.y;
     std::uint8_t* row = area.pixels + static_cast<std::size_t>(y) * area.pitch;
     std::uint8_t* filled =
-        m_bFilled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width);
+        PaintIsNear ? m_bFilled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width)
+                    : nullptr;
     const auto open = [&](int column) {
         return (!PaintIsNear || filled[column] == 0) && Near(PixelAt(row, column));
     };
@@ -126,8 +144,12 @@ template <bool PaintIsNear>
     for (int column = run.left; column <= run.right; ++column) {
         std::memcpy(row + static_cast<std::size_t>(column) * 4, &paint, sizeof(paint));
     }
-    for (int column = run.left; column <= run.right; ++column) {
-        filled[column] = 1;
+    if constexpr (PaintIsNear) {
+        for (int column = run.left; column <= run.right; ++column) {
+            filled[column] = 1;
+        }
+    } else {
+        m_cPainted.push_back(run);
     }
     const PaintedRun& from = pending.from;
     for (const int next : {y - 1, y + 1}) {
@@ -159,7 +181,8 @@ template <bool PaintIsNear>
                                                                 const PaintedRun& from) {
     const std::uint8_t* pixels = area.pixels + static_cast<std::size_t>(row) * area.pitch;
     const std::uint8_t* filled =
-        m_bFilled.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(area.width);
+        PaintIsNear ? m_bFilled.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(area.width)
+                    : nullptr;
     const auto open = [&](int column) {
         return (!PaintIsNear || filled[column] == 0) && Near(PixelAt(pixels, column));
     };

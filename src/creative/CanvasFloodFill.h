@@ -100,9 +100,13 @@ private:
     // The lowest and highest near value of each channel, in lanes.
     std::uint64_t m_nLowLanes = 0;
     std::uint64_t m_nHighLanes = 0;
-    // One byte a pixel of the rectangle: painted by this fill.
-    std::vector<std::uint8_t> m_bFilled;
+    // One byte a pixel of the rectangle: painted by this fill. Kept while
+    // filling only when the paint is near the seed's colour; otherwise made
+    // from the painted runs when first asked for.
+    mutable std::vector<std::uint8_t> m_bFilled;
+    std::vector<PaintedRun> m_cPainted;
     int m_nFilledWidth = 0;
+    int m_nFilledHeight = 0;
     // A stack of runs; grown by hand, so pushing stays a store and an increment.
     static constexpr std::size_t kPendingFields = 6;
     std::vector<std::int32_t> m_cPending;
