@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace oppelby {
 namespace {
 
@@ -28,6 +32,7 @@ std::size_t CanvasFloodFill::Fill(const FillPixels& area, int seedX, int seedY, 
     m_nFilledWidth = std::max(area.width, 0);
     m_nFilledHeight = std::max(area.height, 0);
     m_nPending = 0;
+    m_nSpreads = 0;
     if (seedX < 0 || seedY < 0 || seedX >= area.width || seedY >= area.height) {
         return 0;
     }
@@ -39,17 +44,19 @@ std::size_t CanvasFloodFill::Fill(const FillPixels& area, int seedX, int seedY, 
     if (m_seed == kTransparentColor) {
         return 0;
     }
-    m_nLowLanes = Lanes(Bound(m_seed, -kFillTolerance));
-    m_nHighLanes = Lanes(Bound(m_seed, kFillTolerance));
+    m_nLowPixel = Bound(m_seed, -kFillTolerance);
+    m_nHighPixel = Bound(m_seed, kFillTolerance) | 0xFF000000u;
+    m_nLowLanes = Lanes(m_nLowPixel);
+    m_nHighLanes = Lanes(m_nHighPixel & 0x00FFFFFFu);
     const std::uint32_t paint = std::uint32_t{colour.red} << 16 | std::uint32_t{colour.green} << 8 |
                                 std::uint32_t{colour.blue};
     Push(seedY, seedX, seedX, {-1, 0, -1});
     // Paint that is not near the seed's colour marks its own pixels as done,
     // so only paint near it needs the map of painted pixels while spreading.
     if (Near(paint)) {
-        m_bFilled.assign(static_cast<std::size_t>(m_nFilledWidth) *
-                             static_cast<std::size_t>(m_nFilledHeight),
-                         0);
+        m_bFilled.assign(
+            static_cast<std::size_t>(m_nFilledWidth) * static_cast<std::size_t>(m_nFilledHeight),
+            0);
         return FillRuns<true>(area, paint);
     }
     return FillRuns<false>(area, paint);
@@ -60,14 +67,15 @@ bool CanvasFloodFill::Filled(int x, int y) const {
         return false;
     }
     if (m_bFilled.empty() && !m_cPainted.empty()) {
-        m_bFilled.assign(static_cast<std::size_t>(m_nFilledWidth) *
-                             static_cast<std::size_t>(m_nFilledHeight),
-                         0);
+        m_bFilled.assign(
+            static_cast<std::size_t>(m_nFilledWidth) * static_cast<std::size_t>(m_nFilledHeight),
+            0);
         for (const PaintedRun& run : m_cPainted) {
-            std::memset(m_bFilled.data() +
-                            static_cast<std::size_t>(run.y) * static_cast<std::size_t>(m_nFilledWidth) +
-                            static_cast<std::size_t>(run.left),
-                        1, static_cast<std::size_t>(run.right - run.left + 1));
+            std::memset(
+                m_bFilled.data() +
+                    static_cast<std::size_t>(run.y) * static_cast<std::size_t>(m_nFilledWidth) +
+                    static_cast<std::size_t>(run.left),
+                1, static_cast<std::size_t>(run.right - run.left + 1));
         }
     }
     const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nFilledWidth) +
@@ -83,16 +91,20 @@ std::size_t CanvasFloodFill::FillRuns(const FillPixels& area, std::uint32_t pain
         const Pending pending = Pop();
         // Other runs may have painted some of it since: each stretch still
         // unpainted is spread on its own.
-        const std::uint8_t* row = area.pixels + static_cast<std::size_t>(pending.run.y) * area.pitch;
+        const std::uint8_t* row =
+            area.pixels + static_cast<std::size_t>(pending.run.y) * area.pitch;
         const std::uint8_t* filled =
             PaintIsNear ? m_bFilled.data() + static_cast<std::size_t>(pending.run.y) * width
                         : nullptr;
         const auto unpainted = [&](int column) {
             return PaintIsNear ? filled[column] == 0 : PixelAt(row, column) != paint;
         };
-        bool untouched = true;
-        for (int column = pending.run.left; column <= pending.run.right; ++column) {
-            untouched &= unpainted(column);
+        bool untouched = pending.spreads == m_nSpreads;
+        for (int column = pending.run.left; !untouched && column <= pending.run.right; ++column) {
+            if (!unpainted(column)) {
+                break;
+            }
+            untouched = column == pending.run.right;
         }
         if (untouched) {
             painted += Spread<PaintIsNear>(area, paint, pending.run, pending);
@@ -125,9 +137,9 @@ template <bool PaintIsNear>
                                                                   const Pending& pending) {
     const int y = run.y;
     std::uint8_t* row = area.pixels + static_cast<std::size_t>(y) * area.pitch;
-    std::uint8_t* filled =
-        PaintIsNear ? m_bFilled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width)
-                    : nullptr;
+    std::uint8_t* filled = PaintIsNear ? m_bFilled.data() + static_cast<std::size_t>(y) *
+                                                                static_cast<std::size_t>(area.width)
+                                       : nullptr;
     const auto open = [&](int column) {
         return (!PaintIsNear || filled[column] == 0) && Near(PixelAt(row, column));
     };
@@ -144,6 +156,7 @@ template <bool PaintIsNear>
     for (int column = run.left; column <= run.right; ++column) {
         std::memcpy(row + static_cast<std::size_t>(column) * 4, &paint, sizeof(paint));
     }
+    ++m_nSpreads;
     if constexpr (PaintIsNear) {
         for (int column = run.left; column <= run.right; ++column) {
             filled[column] = 1;
@@ -180,9 +193,10 @@ template <bool PaintIsNear>
                                                                 int left, int right,
                                                                 const PaintedRun& from) {
     const std::uint8_t* pixels = area.pixels + static_cast<std::size_t>(row) * area.pitch;
-    const std::uint8_t* filled =
-        PaintIsNear ? m_bFilled.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(area.width)
-                    : nullptr;
+    const std::uint8_t* filled = PaintIsNear
+                                     ? m_bFilled.data() + static_cast<std::size_t>(row) *
+                                                              static_cast<std::size_t>(area.width)
+                                     : nullptr;
     const auto open = [&](int column) {
         return (!PaintIsNear || filled[column] == 0) && Near(PixelAt(pixels, column));
     };
@@ -207,7 +221,27 @@ template <bool PaintIsNear>
     for (int base = left; base <= right; base += 64) {
         const int count = std::min(64, right - base + 1);
         std::uint64_t mask = 0;
-        for (int bit = 0; bit < count; ++bit) {
+        int bit = 0;
+#ifdef __SSE2__
+        if constexpr (!PaintIsNear) {
+            // Four pixels at a time: each byte within its bounds (the fourth
+            // byte's bounds are 0 and 255), then one bit per whole pixel.
+            const __m128i low = _mm_set1_epi32(static_cast<int>(m_nLowPixel));
+            const __m128i high = _mm_set1_epi32(static_cast<int>(m_nHighPixel));
+            const __m128i allSet = _mm_set1_epi32(-1);
+            for (; bit + 4 <= count; bit += 4) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                    pixels + static_cast<std::size_t>(base + bit) * 4));
+                const __m128i inBounds =
+                    _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(four, low), four),
+                                  _mm_cmpeq_epi8(_mm_min_epu8(four, high), four));
+                const int near =
+                    _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(inBounds, allSet)));
+                mask |= static_cast<std::uint64_t>(static_cast<unsigned>(near)) << bit;
+            }
+        }
+#endif
+        for (; bit < count; ++bit) {
             const int column = base + bit;
             const bool unpainted = !PaintIsNear || filled[column] == 0;
             mask |= static_cast<std::uint64_t>(unpainted & Near(PixelAt(pixels, column))) << bit;

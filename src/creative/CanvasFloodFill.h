@@ -50,6 +50,9 @@ private:
     struct Pending {
         PaintedRun run;
         PaintedRun from;
+        // How many runs were painted when it was queued: none since means
+        // none of it can have been painted.
+        std::int32_t spreads;
     };
 
     // Each channel in its own 16-bit lane with its top bit set: subtracting
@@ -88,16 +91,19 @@ private:
         at[3] = from.y;
         at[4] = from.left;
         at[5] = from.right;
+        at[6] = m_nSpreads;
         m_nPending += kPendingFields;
     }
     Pending Pop() {
         m_nPending -= kPendingFields;
         const std::int32_t* at = m_cPending.data() + m_nPending;
-        return {{at[0], at[1], at[2]}, {at[3], at[4], at[5]}};
+        return {{at[0], at[1], at[2]}, {at[3], at[4], at[5]}, at[6]};
     }
 
     RgbColor m_seed{};
     // The lowest and highest near value of each channel, in lanes.
+    std::uint32_t m_nLowPixel = 0;
+    std::uint32_t m_nHighPixel = 0;
     std::uint64_t m_nLowLanes = 0;
     std::uint64_t m_nHighLanes = 0;
     // One byte a pixel of the rectangle: painted by this fill. Kept while
@@ -108,7 +114,8 @@ private:
     int m_nFilledWidth = 0;
     int m_nFilledHeight = 0;
     // A stack of runs; grown by hand, so pushing stays a store and an increment.
-    static constexpr std::size_t kPendingFields = 6;
+    static constexpr std::size_t kPendingFields = 7;
+    std::int32_t m_nSpreads = 0;
     std::vector<std::int32_t> m_cPending;
     std::size_t m_nPending = 0;
 };
