@@ -353,6 +353,16 @@ TEST_F(CanvasObjectTest, MalformedMessagesAreReportedAndIgnored) {
     SetDataProblemSink(nullptr);
 }
 
+TEST_F(CanvasObjectTest, ThePlainWindowBackEndDrawsTheCanvasKeyedToo) {
+    TurnOnAt(100, 0, 312, 512);  // canvas at (0, 0)
+    Paint({0, 0, 4, 4}, 0x00FF0000);
+    auto window = Surface::Create(800, 600, PixelFormat::Xrgb8888);
+    window->Fill(0x000000FF);
+    m_ptrCanvas->Refresh(*window, 0, 0);
+    EXPECT_EQ(window->GetPixel(1, 1), 0x00FF0000u);
+    EXPECT_EQ(window->GetPixel(5, 5), 0x000000FFu) << "the scene shows through";
+}
+
 TEST_F(CanvasObjectTest, TheCanvasPaintsIn32BitsOnA16BitDisplay) {
     SetBackSurfaceDepth(16);
     auto canvas = MakeCanvas("deep");

@@ -276,6 +276,8 @@ TEST_F(GameLogicLayerTest, ResetGameLeavesNoSavedProgress) {
     Start();
     Send("resetgame");
     EXPECT_EQ(m_root.ReadFile("userdata.txt"), "<missing>");
+    // Every canvas loaded so far belongs to the old game and saves nothing more.
+    EXPECT_EQ(Tables().gameResets, 1u);
     m_ptrLayer->TurnOff();
     EXPECT_EQ(m_root.ReadFile("userdata.txt"), "<missing>");
 }
