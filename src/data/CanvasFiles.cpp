@@ -10,6 +10,7 @@
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
 #include "data/PathTokens.h"
+#include "platform/PictureFileFormat.h"
 #include "platform/WholeFile.h"
 
 namespace oppelby {
@@ -57,17 +58,6 @@ std::string BitmapProblem(std::string_view bytes) {
         return "the bitmap is cut off";
     }
     return {};
-}
-
-// Keeps the unusable file beside the new blank one, so nothing painted is lost for good.
-void KeepBadCopy(const std::string& path, std::string_view bytes) {
-    const Resolution copy = ResolveDataPath(path + ".bad", FileAccess::Write);
-    std::string error = "the path is refused";
-    if (copy.Ok() && ReplaceWholeFile(copy.path, bytes, &error)) {
-        DataFileResolver().NoteCreated(copy.path);
-        return;
-    }
-    ReportWarning("Could not keep the damaged painting as " + path + ".bad: " + error);
 }
 
 void ReportUnusable(const std::string& path, const std::string& problem) {
@@ -126,8 +116,8 @@ std::shared_ptr<Surface> LoadCanvasSurface(std::string_view canvasName) {
     if (!problem.empty()) {
         ReportUnusable(path, problem);
         // The data checker writes nothing into the data folder.
-        if (bytes && !DataProblemsGoToSink()) {
-            KeepBadCopy(path, *bytes);
+        if (std::string keepError; !DataProblemsGoToSink() && !KeepDamagedCopy(path, keepError)) {
+            ReportWarning("Could not keep the damaged painting as " + path + ".bad: " + keepError);
         }
         return BlankCanvas();
     }
@@ -152,7 +142,11 @@ bool SaveCanvasSurface(const Surface& canvas, std::string_view canvasName) {
     const std::string path = CanvasFilePath(canvasName);
     const Resolution target = ResolveDataPath(path, FileAccess::Write);
     std::string error = "the path is refused";
-    if (target.Ok() && canvas.SaveBitmap(target.path, &error)) {
+    // Encoded here rather than by the surface, so the write keeps to the folder it lies in.
+    const std::string bytes =
+        EncodeBitmap24(canvas.Width(), canvas.Height(),
+                       [&canvas](int x, int y) { return canvas.GetRgb(canvas.GetPixel(x, y)); });
+    if (target.Ok() && ReplaceWholeFile(target.path, bytes, &error, target.within)) {
         DataFileResolver().NoteCreated(target.path);
         return true;
     }

@@ -195,6 +195,21 @@ void RemoveLeftoverTemporaryFiles() {
     }
 }
 
+bool KeepDamagedCopy(std::string_view path, std::string& error) {
+    const Resolution source = ResolveDataPath(path, FileAccess::Read);
+    const Resolution copy = ResolveDataPath(std::string(path) + ".bad", FileAccess::Write);
+    if (!source.Ok() || !copy.Ok()) {
+        error = "the path is refused";
+        return false;
+    }
+    const std::optional<std::string> bytes = ReadWholeFile(source.path, &error);
+    if (!bytes || !ReplaceWholeFile(copy.path, *bytes, &error, copy.within)) {
+        return false;
+    }
+    DataFileResolver().NoteCreated(copy.path);
+    return true;
+}
+
 std::vector<std::string> ListDataFolder(std::string_view folderPath) {
     std::vector<std::string> names;
     Resolution folder = ResolveDataPath(folderPath, FileAccess::Read);

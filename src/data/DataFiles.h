@@ -41,6 +41,10 @@ std::unique_ptr<TextStream> OpenTextFile(std::string_view path, TextFileMode mod
 // cut) left in the folders the game writes; each is reported.
 void RemoveLeftoverTemporaryFiles();
 
+// Keeps a copy of a damaged file beside it, its name with ".bad" appended, so
+// what a family made is never lost for good; false (with error) when it cannot.
+bool KeepDamagedCopy(std::string_view path, std::string& error);
+
 // The names of the files in a data folder (a data path), as they are on disk.
 std::vector<std::string> ListDataFolder(std::string_view folderPath);
 

@@ -29,22 +29,6 @@ std::string ProgramFile(std::string_view fileName) {
     return DataPath('\\' + std::string(fileName));
 }
 
-// The damaged file is kept beside the new game's, so a parent can send it in.
-void KeepDamagedCopy(const std::string& path) {
-    const Resolution source = ResolveDataPath(path, FileAccess::Read);
-    const Resolution copy = ResolveDataPath(path + ".bad", FileAccess::Write);
-    std::string error;
-    std::optional<std::string> bytes;
-    if (source.Ok() && copy.Ok()) {
-        bytes = ReadWholeFile(source.path, &error);
-    }
-    if (bytes && ReplaceWholeFile(copy.path, *bytes, &error, copy.within)) {
-        DataFileResolver().NoteCreated(copy.path);
-        return;
-    }
-    ReportWarning("Could not keep the damaged saved progress as " + path + ".bad: " + error);
-}
-
 // Every record between the outer "begin" and "end"; false at the first damage,
 // which is reported.
 bool ReadRecords(TextStream& stream, const std::string& path, MementoList& mementos) {
@@ -113,7 +97,10 @@ MementoList ReadSavedProgress(std::string_view fileName) {
     ReportDataProblem(path, 0,
                       "the saved progress is damaged; a new game starts and the file is kept as " +
                           std::string(fileName) + ".bad");
-    KeepDamagedCopy(path);
+    // The damaged file is kept beside the new game's, so a parent can send it in.
+    if (std::string error; !KeepDamagedCopy(path, error)) {
+        ReportWarning("Could not keep the damaged saved progress as " + path + ".bad: " + error);
+    }
     return {};
 }
 
