@@ -21,10 +21,10 @@ constexpr FaceLook kNormalLook{{40, 80, 170}, {20, 40, 100}, {255, 255, 255}};
 constexpr FaceLook kHighlightedLook{{250, 200, 40}, {170, 110, 0}, {0, 0, 128}};
 
 // A rounded button with the label in the middle, as large as the label allows.
-std::shared_ptr<Surface> DrawPlainFace(const ButtonFaceSpec& spec, const FaceLook& look,
+std::shared_ptr<Surface> DrawPlainFace(const ButtonFaceSpec& button, const FaceLook& look,
                                        DialogFonts& fonts) {
-    std::shared_ptr<Surface> face =
-        Surface::Create(std::max(spec.width, 8), std::max(spec.height, 8), PixelFormat::Xrgb8888);
+    std::shared_ptr<Surface> face = Surface::Create(
+        std::max(button.width, 8), std::max(button.height, 8), PixelFormat::Xrgb8888);
     if (!face) {
         return nullptr;
     }
@@ -51,17 +51,18 @@ std::shared_ptr<Surface> DrawPlainFace(const ButtonFaceSpec& spec, const FaceLoo
         }
     }
     FontSpec labelFont{"Arial", std::clamp(height * 0.4, 8.0, 22.0), true};
-    while (labelFont.points > 8.0 && fonts.TextWidth(labelFont, spec.label) > width - 4 * border) {
+    while (labelFont.points > 8.0 &&
+           fonts.TextWidth(labelFont, button.label) > width - 4 * border) {
         labelFont.points -= 1.0;
     }
-    const int textWidth = fonts.TextWidth(labelFont, spec.label);
+    const int textWidth = fonts.TextWidth(labelFont, button.label);
     const int textHeight = fonts.LineHeight(labelFont);
-    fonts.DrawLine(*face, labelFont, spec.label, (width - textWidth) / 2, (height - textHeight) / 2,
-                   look.text);
+    fonts.DrawLine(*face, labelFont, button.label, (width - textWidth) / 2,
+                   (height - textHeight) / 2, look.text);
     return face;
 }
 
-std::shared_ptr<Surface> LoadFace(const std::string& file, const ButtonFaceSpec& spec,
+std::shared_ptr<Surface> LoadFace(const std::string& file, const ButtonFaceSpec& button,
                                   const FaceLook& look, DialogFonts& fonts) {
     const std::string path = DataPath(std::string(kFaceFolder) + file);
     const Resolution where = ResolveDataPath(path, FileAccess::Read);
@@ -73,14 +74,14 @@ std::shared_ptr<Surface> LoadFace(const std::string& file, const ButtonFaceSpec&
     }
     ReportDataProblem(path, 0,
                       "the button picture cannot be read (" + error + "); a plain button is drawn");
-    return DrawPlainFace(spec, look, fonts);
+    return DrawPlainFace(button, look, fonts);
 }
 
 }  // namespace
 
-ButtonFacePair LoadButtonFaces(const ButtonFaceSpec& spec, DialogFonts& fonts) {
-    return {LoadFace(spec.file + ".bmp", spec, kNormalLook, fonts),
-            LoadFace(spec.file + "_hover.bmp", spec, kHighlightedLook, fonts)};
+ButtonFacePair LoadButtonFaces(const ButtonFaceSpec& button, DialogFonts& fonts) {
+    return {LoadFace(button.file + ".bmp", button, kNormalLook, fonts),
+            LoadFace(button.file + "_hover.bmp", button, kHighlightedLook, fonts)};
 }
 
 ButtonFaceSpec MinimizeButtonFaces() {

@@ -26,7 +26,7 @@ struct ButtonFacePair {
     std::shared_ptr<Surface> highlighted;
 };
 
-ButtonFacePair LoadButtonFaces(const ButtonFaceSpec& spec, DialogFonts& fonts);
+ButtonFacePair LoadButtonFaces(const ButtonFaceSpec& button, DialogFonts& fonts);
 
 // The title buttons every dialog shares, 32 by 32 pixels.
 ButtonFaceSpec MinimizeButtonFaces();

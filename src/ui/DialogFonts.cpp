@@ -13,15 +13,15 @@ int PointsToLineHeight(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0 * 1.15));
 }
 
-const Font* DialogFonts::Get(const FontSpec& spec) {
-    const int lineHeight = PointsToLineHeight(spec.points);
-    const auto key = std::make_tuple(spec.family, lineHeight, spec.bold);
+const Font* DialogFonts::Get(const FontSpec& typeface) {
+    const int lineHeight = PointsToLineHeight(typeface.points);
+    const auto key = std::make_tuple(typeface.family, lineHeight, typeface.bold);
     auto found = m_cFonts.find(key);
     if (found == m_cFonts.end()) {
         std::string error;
-        std::unique_ptr<Font> font = Font::Open(spec.family, spec.bold, lineHeight, &error);
+        std::unique_ptr<Font> font = Font::Open(typeface.family, typeface.bold, lineHeight, &error);
         if (!font) {
-            ReportWarning("The dialogs' face \"" + spec.family + "\" cannot be had (" + error +
+            ReportWarning("The dialogs' face \"" + typeface.family + "\" cannot be had (" + error +
                           "); its texts are left out.");
         }
         found = m_cFonts.emplace(key, std::move(font)).first;
@@ -29,13 +29,13 @@ const Font* DialogFonts::Get(const FontSpec& spec) {
     return found->second.get();
 }
 
-int DialogFonts::LineHeight(const FontSpec& spec) {
-    const Font* font = Get(spec);
-    return font ? font->LineHeight() : PointsToLineHeight(spec.points);
+int DialogFonts::LineHeight(const FontSpec& typeface) {
+    const Font* font = Get(typeface);
+    return font ? font->LineHeight() : PointsToLineHeight(typeface.points);
 }
 
-int DialogFonts::TextWidth(const FontSpec& spec, std::string_view text) {
-    const Font* font = Get(spec);
+int DialogFonts::TextWidth(const FontSpec& typeface, std::string_view text) {
+    const Font* font = Get(typeface);
     if (font == nullptr || text.empty()) {
         return 0;
     }
@@ -43,9 +43,9 @@ int DialogFonts::TextWidth(const FontSpec& spec, std::string_view text) {
     return mask ? mask->width : 0;
 }
 
-int DialogFonts::DrawLine(Surface& target, const FontSpec& spec, std::string_view text, int x,
+int DialogFonts::DrawLine(Surface& target, const FontSpec& typeface, std::string_view text, int x,
                           int y, RgbColor color, bool emphasised) {
-    const Font* font = Get(spec);
+    const Font* font = Get(typeface);
     if (font == nullptr || text.empty()) {
         return 0;
     }
@@ -70,12 +70,13 @@ int DialogFonts::DrawLine(Surface& target, const FontSpec& spec, std::string_vie
     return mask->width;
 }
 
-std::vector<std::string> DialogFonts::Wrap(const FontSpec& spec, std::string_view text, int width) {
+std::vector<std::string> DialogFonts::Wrap(const FontSpec& typeface, std::string_view text,
+                                           int width) {
     std::vector<std::string> lines;
     std::string line;
     for (const std::string& word : SplitWords(text)) {
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && TextWidth(spec, longer) > width) {
+        if (!line.empty() && TextWidth(typeface, longer) > width) {
             lines.push_back(line);
             line = word;
         } else {
@@ -88,12 +89,12 @@ std::vector<std::string> DialogFonts::Wrap(const FontSpec& spec, std::string_vie
     return lines;
 }
 
-int DialogFonts::DrawWrapped(Surface& target, const FontSpec& spec, std::string_view text, int x,
-                             int y, int width, RgbColor color) {
-    const int lineHeight = LineHeight(spec);
+int DialogFonts::DrawWrapped(Surface& target, const FontSpec& typeface, std::string_view text,
+                             int x, int y, int width, RgbColor color) {
+    const int lineHeight = LineHeight(typeface);
     int top = y;
-    for (const std::string& line : Wrap(spec, text, width)) {
-        DrawLine(target, spec, line, x, top, color);
+    for (const std::string& line : Wrap(typeface, text, width)) {
+        DrawLine(target, typeface, line, x, top, color);
         top += lineHeight;
     }
     return top - y;

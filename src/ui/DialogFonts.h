@@ -27,21 +27,21 @@ struct FontSpec {
 class DialogFonts {
 public:
     // The face, opened once; nothing when none can be had.
-    const Font* Get(const FontSpec& spec);
+    const Font* Get(const FontSpec& typeface);
 
-    // The width in pixels of text set in spec.
-    int TextWidth(const FontSpec& spec, std::string_view text);
-    int LineHeight(const FontSpec& spec);
+    // The width in pixels of text set in typeface.
+    int TextWidth(const FontSpec& typeface, std::string_view text);
+    int LineHeight(const FontSpec& typeface);
 
     // Sets one line with its top-left at (x, y); emphasis underlines it and
     // slants it like italics. Gives the width set.
-    int DrawLine(Surface& target, const FontSpec& spec, std::string_view text, int x, int y,
+    int DrawLine(Surface& target, const FontSpec& typeface, std::string_view text, int x, int y,
                  RgbColor color, bool emphasised = false);
     // Breaks text at blanks into lines no wider than width and sets them
     // from (x, y) down; gives the height used.
-    int DrawWrapped(Surface& target, const FontSpec& spec, std::string_view text, int x, int y,
+    int DrawWrapped(Surface& target, const FontSpec& typeface, std::string_view text, int x, int y,
                     int width, RgbColor color);
-    std::vector<std::string> Wrap(const FontSpec& spec, std::string_view text, int width);
+    std::vector<std::string> Wrap(const FontSpec& typeface, std::string_view text, int width);
 
 private:
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<Font>> m_cFonts;
