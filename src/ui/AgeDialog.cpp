@@ -7,13 +7,10 @@ std::unique_ptr<AgeDialog> AgeDialog::Create(Platform& platform,
     const AppWindowStyle style{std::string(kName), "Options Menu -- Tallowin Plus", 411, 465,
                                false};
     std::unique_ptr<PictureDialog> dialog =
-        PictureDialog::Create(platform, style, kDialogBackground, kDialogText, std::move(fonts));
+        CreateOkDialog(platform, style, std::move(fonts), kOkButton, kCloseButton, 360);
     if (!dialog) {
         return nullptr;
     }
-    dialog->AddButton(kOkButton, {"ok", "OK", kLargeButtonWidth / 2, kLargeButtonHeight},
-                      (style.width - kLargeButtonWidth / 2) / 2, 360);
-    dialog->AddTitleButtons(3, 5, kCloseButton);
     dialog->AddText(PlainText("Select Child's Age...", 24, 44, DialogTitleFont()));
     // The middle group is chosen at first: it is what OK gives without a choice.
     dialog->AddGroup({"Age Group",

@@ -3,10 +3,13 @@
 // the address labels and the size of the large buttons.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/ColorHex.h"
+#include "platform/Platform.h"
 #include "ui/DialogFonts.h"
+#include "ui/PictureDialog.h"
 
 namespace oppelby {
 
@@ -28,6 +31,13 @@ inline FontSpec AddressFont() {
 inline FontSpec DialogTitleFont() {
     return {"Arial", 20.25, true};
 }
+
+// A dialog of the start in the shared look, its OK button (faces okButton and
+// okButton + 1) centred at okTop and the title buttons (close at closeButton)
+// in its corner; nothing when the window cannot be made (reported).
+std::unique_ptr<PictureDialog> CreateOkDialog(Platform& platform, const AppWindowStyle& style,
+                                              std::shared_ptr<DialogFonts> fonts, int okButton,
+                                              int closeButton, int okTop);
 
 // Opens a web address or starts a mail through the platform.
 void OpenWebAddress(const std::string& address);

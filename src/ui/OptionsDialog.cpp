@@ -10,13 +10,10 @@ std::unique_ptr<OptionsDialog> OptionsDialog::Create(Platform& platform,
     const AppWindowStyle style{std::string(kName), "Options Menu -- Tallowin Plus", 411, 484,
                                false};
     std::unique_ptr<PictureDialog> dialog =
-        PictureDialog::Create(platform, style, kDialogBackground, kDialogText, std::move(fonts));
+        CreateOkDialog(platform, style, std::move(fonts), kOkButton, kCloseButton, 300);
     if (!dialog) {
         return nullptr;
     }
-    dialog->AddButton(kOkButton, {"ok", "OK", kLargeButtonWidth / 2, kLargeButtonHeight},
-                      (style.width - kLargeButtonWidth / 2) / 2, 300);
-    dialog->AddTitleButtons(3, 5, kCloseButton);
     dialog->AddText(PlainText("Game Options...", 24, 44, DialogTitleFont()));
     const FontSpec groupFont{"Arial", 9.75, false};
     auto result = std::make_unique<OptionsDialog>(std::move(dialog));

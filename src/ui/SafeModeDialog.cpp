@@ -6,13 +6,10 @@ std::unique_ptr<SafeModeDialog> SafeModeDialog::Create(Platform& platform,
                                                        std::shared_ptr<DialogFonts> fonts) {
     const AppWindowStyle style{std::string(kName), "Form1", 452, 466, false};
     std::unique_ptr<PictureDialog> dialog =
-        PictureDialog::Create(platform, style, kDialogBackground, kDialogText, std::move(fonts));
+        CreateOkDialog(platform, style, std::move(fonts), kOkButton, kCloseButton, 370);
     if (!dialog) {
         return nullptr;
     }
-    dialog->AddButton(kOkButton, {"ok", "OK", kLargeButtonWidth / 2, kLargeButtonHeight},
-                      (style.width - kLargeButtonWidth / 2) / 2, 370);
-    dialog->AddTitleButtons(3, 5, kCloseButton);
     dialog->AddText(WrappedText(
         "If the game freezed the last time you played, please select \"Safe Mode\" and click "
         "\"Ok\"",
