@@ -11,7 +11,8 @@
 namespace oppelby {
 
 // Positions are whole pixels of the 800 x 600 game area; any mouse button
-// counts. A key is its character (Esc is 27). Unset callbacks are skipped.
+// counts. A key is its character (Esc is 27, F2 and F3 are kF2 and kF3). Unset callbacks are
+// skipped.
 struct GameWindowEvents {
     std::function<void(int x, int y)> onMousePress;
     std::function<void(int x, int y)> onMouseMove;
@@ -29,6 +30,10 @@ public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
     static constexpr int kEscape = 27;
+    // Keys that type no character come after the single-byte range: the
+    // author's inspector and bug report keys.
+    static constexpr int kF2 = 0x102;
+    static constexpr int kF3 = 0x103;
 
     virtual ~GameWindow() = default;
 

@@ -145,13 +145,17 @@ void ReadArguments(LineReader& reader, ReplayCommand& command) {
             break;
         case ReplayCommandKind::Key:
             if (std::optional<std::string> key = reader.Word(); !key) {
-                reader.Fail("missing key: esc or one character");
+                reader.Fail("missing key: esc, f2, f3 or one character");
             } else if (EqualsIgnoreCase(*key, "esc")) {
                 command.character = kEscape;
+            } else if (EqualsIgnoreCase(*key, "f2")) {
+                command.character = GameWindow::kF2;
+            } else if (EqualsIgnoreCase(*key, "f3")) {
+                command.character = GameWindow::kF3;
             } else if (key->size() == 1) {
                 command.character = static_cast<unsigned char>(key->front());
             } else {
-                reader.Fail("bad key " + Quoted(*key) + ": esc or one character");
+                reader.Fail("bad key " + Quoted(*key) + ": esc, f2, f3 or one character");
             }
             break;
         case ReplayCommandKind::Focus:
@@ -344,6 +348,10 @@ std::optional<std::string> FormatReplayCommand(const ReplayCommand& command) {
         case ReplayCommandKind::Key:
             if (command.character == kEscape) {
                 line += " esc";
+            } else if (command.character == GameWindow::kF2) {
+                line += " f2";
+            } else if (command.character == GameWindow::kF3) {
+                line += " f3";
             } else if (IsWritableCharacter(command.character)) {
                 line += " ";
                 line.push_back(static_cast<char>(command.character));

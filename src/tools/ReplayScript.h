@@ -6,7 +6,7 @@
 //   move X Y                 mouse moved to X 0..799, Y 0..599
 //   down X Y [left|right]    a button pressed
 //   up X Y                   the button released
-//   key esc | key C          Esc, or the one character C
+//   key esc | f2 | f3 | C    Esc, the author's F2 or F3, or the one character C
 //   focus lost | focus gained
 //   answer ok|yes|no         the answer to the next message box
 //   choose PATH | cancel     the answer to the next file chooser (PATH is the rest of the line)

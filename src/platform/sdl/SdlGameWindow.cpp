@@ -308,6 +308,10 @@ void SdlGameWindow::PressKey(const SDL_Event& event) {
     // These make no text input, so they come from the key itself.
     if (key == SDLK_ESCAPE) {
         DeliverKey(kEscape);
+    } else if (key == SDLK_F2) {
+        DeliverKey(kF2);
+    } else if (key == SDLK_F3) {
+        DeliverKey(kF3);
     } else if (enter) {
         DeliverKey('\r');
     } else if (key == SDLK_BACKSPACE) {
