@@ -33,6 +33,10 @@ MessageBoxAnswer Platform::ShowMessageBox(std::string_view caption, std::string_
     return PresentMessageBox(caption, text, buttons);
 }
 
+std::shared_ptr<FileWatcher> Platform::CreateFileWatcher() {
+    return CreateSystemFileWatcher();
+}
+
 bool Platform::OpenInShell(std::string_view address) {
     TraceEvent("shell", address);
     if (address.empty() || address.front() == '-') {

@@ -11,6 +11,7 @@
 
 #include "platform/AppWindow.h"
 #include "platform/AudioMixer.h"
+#include "platform/FileWatcher.h"
 #include "platform/TimerQueue.h"
 
 namespace oppelby {
@@ -54,6 +55,10 @@ public:
                                                        std::string* error) = 0;
     // The part of the desktop windows may take, for placing them.
     virtual PixelRect DesktopArea() const = 0;
+
+    // A watcher of file changes for the author's live reload: the system's
+    // notifications; on the headless platform, the one fake its tests feed.
+    virtual std::shared_ptr<FileWatcher> CreateFileWatcher();
 
     // Dispatches events and timers until RequestQuit.
     virtual void Run() = 0;

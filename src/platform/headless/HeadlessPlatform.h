@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/headless/FakeFileWatcher.h"
 #include "platform/headless/HeadlessInputTarget.h"
 
 namespace oppelby {
@@ -59,6 +60,10 @@ public:
     void RegisterInputTarget(std::string name, std::weak_ptr<HeadlessInputTarget> target);
     std::shared_ptr<HeadlessInputTarget> FindInputTarget(std::string_view name) const;
 
+    std::shared_ptr<FileWatcher> CreateFileWatcher() override { return m_ptrFileWatcher; }
+    // Where a test tells of changed files.
+    FakeFileWatcher& FileNotifications() { return *m_ptrFileWatcher; }
+
     // Runs the virtual clock from one due timer to the next until RequestQuit,
     // or until no timer is left.
     void Run() override;
@@ -75,6 +80,7 @@ private:
     std::deque<std::optional<std::string>> m_cChooserAnswers;
     std::vector<std::string> m_cOpenedAddresses;
     std::vector<std::pair<std::string, std::weak_ptr<HeadlessInputTarget>>> m_cInputTargets;
+    std::shared_ptr<FakeFileWatcher> m_ptrFileWatcher = std::make_shared<FakeFileWatcher>();
 };
 
 }  // namespace oppelby
