@@ -90,6 +90,9 @@ Resolution ResolveDataPath(std::string_view path, FileAccess access) {
         ReportWarning("The player's files cannot be saved in " + resolver.UserFolder().string() +
                       " (" + resolution.failure + "); the game plays on without keeping them");
     }
+    if (resolution.Ok() && DataLayer().pathObserver) {
+        DataLayer().pathObserver(resolution.path, access);
+    }
     return resolution;
 }
 

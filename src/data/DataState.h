@@ -2,6 +2,8 @@
 // the event log, the resolver of the data root and the reports made so far.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +25,9 @@ struct DataState {
     DataProblemSink problemSink;
     // Each distinct warning reaches the event log once a scope.
     std::set<std::string, std::less<>> reportedProblems;
+    // Told of every data path resolved, with the real path: the author's mode
+    // learns from it which files the game reads and which it writes itself.
+    std::function<void(const std::filesystem::path& realPath, FileAccess access)> pathObserver;
 };
 
 inline DataState& DataLayer() {

@@ -114,6 +114,9 @@ void GameLogicLayer::drawDD() {
         drawScreen(m_ptrToolsScreen);
     }
     drawScreen(m_ptrCursorsScreen);
+    if (m_frameOverlay) {
+        m_frameOverlay(back);
+    }
     if (m_ptrWindow) {
         m_ptrWindow->Present(back);
     }

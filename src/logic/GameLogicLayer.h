@@ -100,6 +100,15 @@ public:
     // The saved progress is left as it was at turn-off (a screen walk).
     void KeepSavedProgress() { m_bKeepSavedProgress = true; }
 
+    // Drawn over each composed frame before it is shown: the author's tools.
+    void SetFrameOverlay(std::function<void(Surface& frame)> overlay) {
+        m_frameOverlay = std::move(overlay);
+    }
+    // The current screen loaded again from its files in its place, as the
+    // child left it where its objects still exist; the other screens, the
+    // overlays and the cursor are kept. For the author's live reload.
+    void ReloadCurrentScreen();
+
     // Shows a screen by name as a screen change does, without the overlays'
     // tool mode or help: for the screen walk.
     GameObjectPtr ShowScreenForWalk(std::string_view name);
@@ -167,6 +176,7 @@ private:
     GameLogicServices m_services;
     TimerId m_nMainTimerID = 0;
     std::int16_t m_nFrameCount = 0;
+    std::function<void(Surface& frame)> m_frameOverlay;
 };
 
 }  // namespace oppelby

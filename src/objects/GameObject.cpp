@@ -316,6 +316,9 @@ void GameObject::RemoveChild(std::string_view Name) {
 
 void GameObject::NotifyParent(const Message& message, bool& verifyMode, bool& isValid) {
     if (std::shared_ptr<ObjectParent> parent = m_ptrParent) {
+        if (Tables().messageClimbObserver) {
+            Tables().messageClimbObserver(*this, *parent, message);
+        }
         parent->HandleMessage(message, Derived(), verifyMode, isValid);
     }
 }

@@ -41,6 +41,10 @@ struct ObjectTables {
     // The headers whose objects are being loaded, outermost first: a children
     // file that names an object above it would load it again without end.
     std::vector<std::filesystem::path> headersInLoad;
+    // Told of each step a message climbs, before the parent has it: the
+    // author's inspector shows the last messages and who took them.
+    std::function<void(const GameObject& from, const ObjectParent& to, const Message& message)>
+        messageClimbObserver;
 };
 
 inline ObjectTables& Tables() {
