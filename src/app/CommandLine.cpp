@@ -45,6 +45,10 @@ std::string Conflicts(const CommandLine& options) {
         return "--check-data only reads the data; it takes no --replay, --record, --walk or "
                "--trace";
     }
+    if (options.author && (options.walk || options.checkData || options.record)) {
+        return "--author plays the title for its author; it takes no --walk, --check-data or "
+               "--record (its bug reports record the play)";
+    }
     return {};
 }
 
@@ -61,6 +65,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             options.walk = true;
         } else if (argument == "--check-data") {
             options.checkData = true;
+        } else if (argument == "--author") {
+            options.author = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--version") {
@@ -93,7 +99,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName +
-           " [--root DIR] [--headless] [--seed N] [--trace FILE]\n"
+           " [--root DIR] [--headless] [--seed N] [--trace FILE] [--author]\n"
            "       [--replay FILE | --record FILE | --walk --out DIR | --check-data]\n"
            "       " +
            programName +
@@ -108,6 +114,8 @@ std::string UsageText(const std::string& programName) {
            "  --walk         draw every screen and save it as a picture in --out DIR\n"
            "  --check-data   read the whole title without playing it and list what is wrong\n"
            "                 with its data as file:line: message (exit status 1 when any)\n"
+           "  --author       the author's mode: a window, live reload of changed data files,\n"
+           "                 the inspector (F2) and recorded bug reports (F3)\n"
            "  --help         print this and end\n"
            "  --version      print the version and end\n";
 }

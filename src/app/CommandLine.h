@@ -3,6 +3,7 @@
 //   --headless   no display and no audio device; a virtual clock
 //   --seed N     a fixed random seed
 //   --trace FILE, --replay FILE, --record FILE, --walk --out DIR: the tooling
+//   --author     the author's mode (windowed, live reload, inspector, bug reports)
 //   --check-data  report what is wrong with the title's data, and end
 //   --help, --version
 #pragma once
@@ -23,6 +24,8 @@ struct CommandLine {
     std::optional<std::string> record;
     bool walk = false;
     bool checkData = false;
+    // Only ever set by this flag: no settings file turns it on.
+    bool author = false;
     std::optional<std::string> out;
     bool help = false;
     bool version = false;

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +23,7 @@
 #include "platform/headless/HeadlessGameWindow.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tools/AuthorMode.h"
 #include "tools/ReplayDriver.h"
 #include "tools/ReplayRecorder.h"
 #include "tools/ScreenWalk.h"
@@ -144,6 +146,32 @@ TimerId ListenForLaterStarts(Platform& platform, RaiseChannel* raise, GameSessio
     });
 }
 
+// The author's mode plays with a seed it can write into its bug reports.
+std::unique_ptr<AuthorMode> MakeAuthorMode(const CommandLine& options,
+                                           const std::filesystem::path& root, Platform& platform,
+                                           GameSession& session) {
+    const std::uint64_t seed = options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Random().FixSeed(seed);
+    auto author = std::make_unique<AuthorMode>(
+        platform.CreateFileWatcher(), [root] { return RunDataCheck(root).problems; }, seed);
+    AuthorMode* held = author.get();
+    session.SetInputObserver([held](const ReplayCommand& command) { held->OnInput(command); });
+    return author;
+}
+
+// An author plays in a window, beside the editor.
+void BeginAuthorMode(AuthorMode& author, GameSession& session) {
+    Settings().g_bFullScreen = false;
+    if (session.Window() && session.Window()->IsFullScreen()) {
+        session.Window()->ToggleFullScreen();
+    }
+    std::string error;
+    if (!author.Begin(session.Layer(), &error)) {
+        std::fprintf(stderr, "Changed files are not loaded again: %s\n", error.c_str());
+    }
+}
+
 int Walk(const CommandLine& options, GameSession& session) {
     session.KeepSavedProgress();
     const ScreenWalkResult result = WalkScreens(*session.Layer(), *options.out);
@@ -196,8 +224,9 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
         ReportWarning("No sound device could be opened (" + audioError +
                       "); the game runs silent.");
     }
-    const bool direct =
-        options.walk || (options.replay ? !script.AddressesWindows() : platform->IsHeadless());
+    // The author's mode starts in the game: the prompt is the parent's.
+    const bool direct = options.walk || options.author ||
+                        (options.replay ? !script.AddressesWindows() : platform->IsHeadless());
     std::unique_ptr<ReplayRecorder> recorder;
     if (options.record) {
         std::string error;
@@ -213,11 +242,18 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
             writer->Record(platform->NowMs(), command);
         });
     }
+    std::unique_ptr<AuthorMode> author;
     std::unique_ptr<StartWindows> windows;
     if (direct) {
         PlayDirectly();
+        if (options.author) {
+            author = MakeAuthorMode(options, root, *platform, session);
+        }
         if (!session.StartGame()) {
             return 1;
+        }
+        if (author) {
+            BeginAuthorMode(*author, session);
         }
     } else {
         windows = std::make_unique<StartWindows>(session, *platform);
@@ -245,6 +281,7 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
             status = 1;
         }
     }
+    author.reset();
     session.ExitGame();
     if (recorder) {
         recorder->Close();

@@ -27,15 +27,19 @@ public:
 
     // Plays the lines as the script play/NAME.txt (its screenshots beside it)
     // and gives the program's exit status.
-    int Play(const std::string& name, const std::vector<std::string>& lines, int seed = 7) {
+    // extra: further options (the author's mode).
+    int Play(const std::string& name, const std::vector<std::string>& lines, int seed = 7,
+             const std::vector<std::string>& extra = {}) {
         const std::filesystem::path& folder = m_play;
         std::filesystem::create_directories(folder);
         const std::filesystem::path path = folder / (name + ".txt");
         WriteTextLines(path, lines);
         m_trace = folder / (name + "-trace.txt");
-        return RunProgram("marrowick",
-                          {"--root", m_root.string(), "--headless", "--seed", std::to_string(seed),
-                           "--replay", path.string(), "--trace", m_trace.string()});
+        std::vector<std::string> arguments{
+            "--root",   m_root.string(), "--headless", "--seed",        std::to_string(seed),
+            "--replay", path.string(),   "--trace",    m_trace.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return RunProgram("marrowick", arguments);
     }
 
     // The last play's trace without its times: "KIND TEXT" per event.
