@@ -192,6 +192,14 @@ void ScreenKeeper::ReleaseScreen(const GameObjectPtr& screen) {
     m_cScreenCache.Remove(name);
 }
 
+void ScreenKeeper::ReleaseLeftScreens() {
+    for (const auto& entry : m_cScreenCache.Snapshot()) {
+        if (entry.value->m_bIsReleased && entry.value->m_ptrGameObject) {
+            ReleaseScreen(entry.value->m_ptrGameObject);
+        }
+    }
+}
+
 bool ScreenKeeper::DoesScreenExist(std::string_view name) const {
     return m_cScreenInfos.Contains(name);
 }

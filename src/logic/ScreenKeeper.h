@@ -45,6 +45,10 @@ public:
     // starts fresh at every visit) is released at once.
     void FreeToReleaseScreen(const GameObjectPtr& screen);
     void ReleaseScreen(const GameObjectPtr& screen);
+    // Every cached screen the game logic no longer shows leaves the cache with
+    // its memento kept, so its next visit loads it from its files again (the
+    // author's live reload).
+    void ReleaseLeftScreens();
     bool DoesScreenExist(std::string_view name) const;
     // Every screen but the two overlays, in the screens file's order.
     void EnumerateScreens(std::vector<std::string>& names) const;

@@ -47,7 +47,8 @@ bool InotifyFileWatcher::Watch(const std::filesystem::path& root, std::string* e
     return !m_cFolders.empty();
 }
 
-void InotifyFileWatcher::WatchTree(const std::filesystem::path& folder) {
+void InotifyFileWatcher::WatchTree(const std::filesystem::path& folder,
+                                   std::vector<std::filesystem::path>* found) {
     const int watch =
         ::inotify_add_watch(m_nDescriptor, folder.c_str(), kFolderEvents | IN_ONLYDIR);
     if (watch < 0) {
@@ -58,7 +59,9 @@ void InotifyFileWatcher::WatchTree(const std::filesystem::path& folder) {
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         if (entry->is_directory(error) && !entry->is_symlink(error)) {
-            WatchTree(entry->path());
+            WatchTree(entry->path(), found);
+        } else if (found != nullptr) {
+            Note(entry->path(), *found);
         }
     }
 }
@@ -102,7 +105,7 @@ std::vector<std::filesystem::path> InotifyFileWatcher::TakeChanges() {
                 event.len > 0 ? folder->second / std::string(name) : folder->second;
             if ((event.mask & IN_ISDIR) != 0) {
                 if ((event.mask & (IN_CREATE | IN_MOVED_TO)) != 0) {
-                    WatchTree(path);
+                    WatchTree(path, &changes);
                 }
                 continue;
             }

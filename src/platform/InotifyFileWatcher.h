@@ -22,8 +22,11 @@ public:
     std::vector<std::filesystem::path> TakeChanges() override;
 
 private:
-    // Watches folder and the folders below it; a folder that vanished meanwhile is skipped.
-    void WatchTree(const std::filesystem::path& folder);
+    // Watches folder and the folders below it; a folder that vanished meanwhile
+    // is skipped. With found given, the files already there are changes (a
+    // folder made, and filled, before its watch began).
+    void WatchTree(const std::filesystem::path& folder,
+                   std::vector<std::filesystem::path>* found = nullptr);
     void Note(const std::filesystem::path& path, std::vector<std::filesystem::path>& changes) const;
 
     int m_nDescriptor = -1;

@@ -27,6 +27,9 @@ TEST(CommandLine, ReadsTheKnownOptions) {
     EXPECT_TRUE(parse.options->headless);
     EXPECT_EQ(parse.options->seed, 42u);
     EXPECT_FALSE(ParseCommandLine({}).options->headless);
+    // The author's mode is this flag's alone.
+    EXPECT_FALSE(ParseCommandLine({}).options->author);
+    EXPECT_TRUE(ParseCommandLine({"--author", "--headless", "--replay", "p"}).options->author);
 }
 
 TEST(CommandLine, RejectsWrongLinesWithAReason) {
@@ -43,6 +46,9 @@ TEST(CommandLine, RejectsWrongLinesWithAReason) {
         {"--walk"},
         {"--out", "shots"},
         {"--walk", "--out", "shots", "--headless", "--replay", "p"},
+        {"--author", "--check-data"},
+        {"--author", "--record", "play.txt"},
+        {"--author", "--walk", "--out", "shots"},
     };
     for (const auto& arguments : wrong) {
         CommandLineParse parse = ParseCommandLine(arguments);

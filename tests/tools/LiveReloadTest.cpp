@@ -106,6 +106,24 @@ TEST_F(LiveReloadTest, ASavedFrameFileReloadsTheScreenInPlaceWithinHalfASecond) 
     EXPECT_TRUE(before->IsReleased() || before->Children().Empty());
 }
 
+TEST_F(LiveReloadTest, ScreensLeftEarlierLeaveTheCacheWithTheirMementosKept) {
+    Click(400, 450);  // to the hall
+    Click(700, 460);  // to the elevator: the intro screen may now leave the cache
+    m_ptrPlatform->AdvanceClock(100);
+    ASSERT_EQ(Layer().CurrentScreen()->ObjectName(), "elevator");
+    ASSERT_TRUE(Layer().Keeper()->ScreenCache().Contains("introscreen"));
+
+    Save(kButtonFrames, "solid\r\nvirtual\r\n100\r\nstable\r\n0\r\n0\r\n200\r\n100\r\n-\r\n");
+    m_ptrPlatform->AdvanceClock(500);
+
+    EXPECT_EQ(m_ptrAuthor->Reload().Reloads(), 1);
+    EXPECT_EQ(Layer().CurrentScreen()->ObjectName(), "elevator");
+    EXPECT_FALSE(Layer().Keeper()->ScreenCache().Contains("introscreen"));
+    EXPECT_TRUE(Layer().Keeper()->Mementos().Contains("introscreen"));
+    // The screen just before is kept: going back returns to that very screen.
+    EXPECT_TRUE(Layer().Keeper()->ScreenCache().Contains("floor1hall1"));
+}
+
 TEST_F(LiveReloadTest, AFileTheGameNeverReadOrWritesItselfReloadsNothing) {
     const GameObjectPtr before = Layer().CurrentScreen();
     Save("Info/notes.txt", "an author's notes\r\n");
