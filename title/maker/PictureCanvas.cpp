@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PolygonFill.h"
 #include "platform/PictureFileFormat.h"
 #include "platform/Surface.h"
 
@@ -103,51 +104,16 @@ void PictureCanvas::Ring(int cx, int cy, int rx, int ry, int thickness, RgbColor
 }
 
 void PictureCanvas::FillPolygon(const std::vector<CanvasPoint>& corners, RgbColor color) {
-    if (corners.size() < 3) {
-        return;
-    }
-    int top = corners.front().y;
-    int bottom = top;
+    std::vector<PolygonCorner> polygon;
+    polygon.reserve(corners.size());
     for (const CanvasPoint& corner : corners) {
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
+        polygon.push_back({corner.x, corner.y});
     }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, m_nHeight);
-    struct Crossing {
-        double x;
-        int winding;
-    };
-    std::vector<Crossing> crossings;
-    for (int row = top; row < bottom; ++row) {
-        // Rows are sampled through their pixel centres, so a rectangle given
-        // as a polygon covers the same pixels as "rect" does.
-        const double sampleY = row + 0.5;
-        crossings.clear();
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            const CanvasPoint& a = corners[i];
-            const CanvasPoint& b = corners[(i + 1) % corners.size()];
-            if ((a.y <= sampleY) == (b.y <= sampleY)) {
-                continue;
-            }
-            const double x = a.x + (sampleY - a.y) * (b.x - a.x) / (b.y - a.y);
-            crossings.push_back({x, a.y < b.y ? 1 : -1});
+    ForEachPolygonRun(polygon, m_nWidth, m_nHeight, [&](int row, int first, int end) {
+        for (int column = first; column < end; ++column) {
+            Set(column, row, color);
         }
-        std::sort(crossings.begin(), crossings.end(),
-                  [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
-        int winding = 0;
-        for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
-            winding += crossings[i].winding;
-            if (winding == 0) {
-                continue;
-            }
-            const int first = static_cast<int>(std::ceil(crossings[i].x - 0.5));
-            const int end = static_cast<int>(std::ceil(crossings[i + 1].x - 0.5));
-            for (int column = std::max(first, 0); column < std::min(end, m_nWidth); ++column) {
-                Set(column, row, color);
-            }
-        }
-    }
+    });
 }
 
 void PictureCanvas::Line(CanvasPoint from, CanvasPoint to, int thickness, RgbColor color) {
