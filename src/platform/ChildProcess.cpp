@@ -1,10 +1,12 @@
 #include "platform/ChildProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
@@ -20,7 +22,9 @@ void Fail(std::string* error, std::string text) {
     }
 }
 
-std::optional<pid_t> Spawn(const std::vector<std::string>& arguments, std::string* error) {
+// outputPipe, when not -1, becomes the child's standard output.
+std::optional<pid_t> Spawn(const std::vector<std::string>& arguments, std::string* error,
+                           int outputPipe = -1) {
     if (arguments.empty()) {
         Fail(error, "no program to run");
         return std::nullopt;
@@ -40,8 +44,15 @@ std::optional<pid_t> Spawn(const std::vector<std::string>& arguments, std::strin
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outputPipe >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputPipe, STDOUT_FILENO);
+    }
     pid_t child = 0;
-    const int failure = ::posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
+    const int failure =
+        ::posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (failure != 0) {
         Fail(error, "cannot start " + arguments[0] + ": " + std::strerror(failure));
@@ -72,6 +83,46 @@ std::optional<int> RunProcess(const std::vector<std::string>& arguments, std::st
     if (!child) {
         return std::nullopt;
     }
+    int status = 0;
+    if (!Wait(*child, status)) {
+        Fail(error, "lost " + arguments[0] + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    if (WIFEXITED(status)) {
+        return WEXITSTATUS(status);
+    }
+    Fail(error, arguments[0] + " was ended by signal " + std::to_string(WTERMSIG(status)));
+    return std::nullopt;
+}
+
+std::optional<int> RunProcessForOutput(const std::vector<std::string>& arguments,
+                                       std::string& output, std::string* error,
+                                       std::size_t maxOutput) {
+    output.clear();
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        Fail(error, std::string("cannot make a pipe: ") + std::strerror(errno));
+        return std::nullopt;
+    }
+    const std::optional<pid_t> child = Spawn(arguments, error, ends[1]);
+    ::close(ends[1]);
+    if (!child) {
+        ::close(ends[0]);
+        return std::nullopt;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        const std::size_t room = maxOutput - std::min(maxOutput, output.size());
+        output.append(buffer, std::min(room, static_cast<std::size_t>(got)));
+    }
+    ::close(ends[0]);
     int status = 0;
     if (!Wait(*child, status)) {
         Fail(error, "lost " + arguments[0] + ": " + std::strerror(errno));

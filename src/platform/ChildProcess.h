@@ -4,6 +4,7 @@
 // title's sound maker) wait for their exit status.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ namespace oppelby {
 // error (when given) set, when it could not be started or was killed by a signal.
 std::optional<int> RunProcess(const std::vector<std::string>& arguments,
                               std::string* error = nullptr);
+
+// The same, keeping what the program writes to its standard output (at most
+// maxOutput bytes; the rest is read and dropped, so the program never blocks).
+std::optional<int> RunProcessForOutput(const std::vector<std::string>& arguments,
+                                       std::string& output, std::string* error = nullptr,
+                                       std::size_t maxOutput = 65536);
 
 // The same without waiting: the process id once it has started, and a waiter
 // collects its exit so it leaves no zombie behind.

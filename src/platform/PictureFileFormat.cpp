@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace oppelby {
 namespace {
@@ -12,7 +13,78 @@ void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, in
     }
 }
 
+std::uint32_t ReadLittle(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+std::uint32_t ReadBig(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+std::optional<PictureSize> BitmapSize(std::string_view bytes) {
+    if (bytes.size() < 26) {
+        return std::nullopt;
+    }
+    if (ReadLittle(bytes, 14, 4) == 12) {
+        return PictureSize{ReadLittle(bytes, 18, 2), ReadLittle(bytes, 20, 2)};
+    }
+    const auto width = static_cast<std::int32_t>(ReadLittle(bytes, 18, 4));
+    const auto height = static_cast<std::int32_t>(ReadLittle(bytes, 22, 4));
+    return PictureSize{std::abs(static_cast<long long>(width)),
+                       std::abs(static_cast<long long>(height))};
+}
+
+// The first frame header (any start-of-frame marker but the tables that share its range).
+std::optional<PictureSize> JpegSize(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) {
+            return std::nullopt;
+        }
+        const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = ReadBig(bytes, at + 2, 2);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > bytes.size()) {
+                return std::nullopt;
+            }
+            return PictureSize{ReadBig(bytes, at + 7, 2), ReadBig(bytes, at + 5, 2)};
+        }
+        if (length < 2) {
+            return std::nullopt;
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<PictureSize> PictureSizeOf(std::string_view bytes) {
+    if (bytes.starts_with("BM")) {
+        return BitmapSize(bytes);
+    }
+    if (bytes.starts_with("\xFF\xD8")) {
+        return JpegSize(bytes);
+    }
+    if (bytes.starts_with("GIF8") && bytes.size() >= 10) {
+        return PictureSize{ReadLittle(bytes, 6, 2), ReadLittle(bytes, 8, 2)};
+    }
+    return std::nullopt;
+}
 
 // A scan's entropy data never holds a marker, so the end-of-image marker must
 // follow the last start-of-scan.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,16 @@ namespace oppelby {
 // file would load as a half-grey picture unless caught first.
 bool JpegIsWhole(std::string_view bytes);
 bool GifIsWhole(std::string_view bytes);
+
+struct PictureSize {
+    long long width = 0;
+    long long height = 0;
+};
+
+// The size a bitmap, JPEG or GIF file's header gives, read before anything
+// is decoded, so a picture too large to hold is turned away before its
+// pixels take the memory; nothing when the header cannot be read.
+std::optional<PictureSize> PictureSizeOf(std::string_view bytes);
 
 // A 24-bit bitmap file, bottom-up with rows padded to four bytes.
 std::string EncodeBitmap24(int width, int height,

@@ -37,6 +37,15 @@ std::shared_ptr<FileWatcher> Platform::CreateFileWatcher() {
     return CreateSystemFileWatcher();
 }
 
+ChooserAnswer Platform::ChooseFile(const FileChooserRequest& request) {
+    TraceEvent("chooser", request.title);
+    ChooserAnswer answer = PresentFileChooser(request);
+    TraceEvent("chooser", answer.outcome == ChooserOutcome::Chosen      ? "chosen"
+                          : answer.outcome == ChooserOutcome::Cancelled ? "cancelled"
+                                                                        : "unavailable");
+    return answer;
+}
+
 bool Platform::OpenInShell(std::string_view address) {
     TraceEvent("shell", address);
     if (address.empty() || address.front() == '-') {

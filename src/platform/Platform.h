@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/AppWindow.h"
 #include "platform/AudioMixer.h"
+#include "platform/FileChooser.h"
 #include "platform/FileWatcher.h"
 #include "platform/TimerQueue.h"
 
@@ -42,6 +44,11 @@ public:
 
     MessageBoxAnswer ShowMessageBox(std::string_view caption, std::string_view text,
                                     MessageBoxButtons buttons);
+    // Asks for a file to open with the desktop's chooser and waits for the
+    // answer. Traced as "chooser TITLE" and "chosen", "cancelled" or
+    // "unavailable", never with the path.
+    ChooserAnswer ChooseFile(const FileChooserRequest& request);
+
     // Opens a web address with the desktop's handler and returns at once. False
     // when the handler could not be started (never for the headless platform);
     // an empty address or one that the handler would take for an option
@@ -69,6 +76,7 @@ protected:
     virtual MessageBoxAnswer PresentMessageBox(std::string_view caption, std::string_view text,
                                                MessageBoxButtons buttons) = 0;
     virtual bool StartShellOpen(const std::string& address) = 0;
+    virtual ChooserAnswer PresentFileChooser(const FileChooserRequest& request) = 0;
 
     AudioMixer m_audio;
     TimerQueue m_timers;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/ColorHex.h"
 
@@ -46,6 +47,9 @@ public:
     // and, when error is given, a short reason.
     static std::shared_ptr<Surface> Load(const std::filesystem::path& realPath, PixelFormat format,
                                          std::string* error = nullptr);
+    // The same from a file's bytes already read.
+    static std::shared_ptr<Surface> Decode(std::string_view bytes, PixelFormat format,
+                                           std::string* error = nullptr);
 
     Surface(PassKey, std::unique_ptr<BackEnd> backEnd, PixelFormat format);
     ~Surface();

@@ -47,6 +47,14 @@ std::optional<std::string> HeadlessPlatform::TakeFileChooserAnswer() {
     return answer;
 }
 
+ChooserAnswer HeadlessPlatform::PresentFileChooser(const FileChooserRequest&) {
+    std::optional<std::string> path = TakeFileChooserAnswer();
+    if (!path) {
+        return {ChooserOutcome::Cancelled, {}};
+    }
+    return {ChooserOutcome::Chosen, std::move(*path)};
+}
+
 bool HeadlessPlatform::StartShellOpen(const std::string& address) {
     m_cOpenedAddresses.push_back(address);
     return true;

@@ -72,6 +72,8 @@ protected:
     MessageBoxAnswer PresentMessageBox(std::string_view caption, std::string_view text,
                                        MessageBoxButtons buttons) override;
     bool StartShellOpen(const std::string& address) override;
+    // The next queued answer.
+    ChooserAnswer PresentFileChooser(const FileChooserRequest& request) override;
 
 private:
     std::uint64_t m_nNowMs = 0;

@@ -80,9 +80,10 @@ int BufferClose(SDL_RWops* /*stream*/) {
     return 0;
 }
 
-}  // namespace
-
-bool SavePng(const Surface& frame, const std::filesystem::path& path, std::string* error) {
+// Encodes the frame as 24-bit colour into bytes with the given encoder.
+template <typename Encode>
+bool EncodeFrame(const Surface& frame, const char* what, std::string& bytes, std::string* error,
+                 Encode encode) {
     const SdlSurfacePtr source = BorrowPixels(frame);
     SdlSurfacePtr rgb(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0)
                              : nullptr);
@@ -103,11 +104,32 @@ bool SavePng(const Surface& frame, const std::filesystem::path& path, std::strin
     stream->write = BufferWrite;
     stream->close = BufferClose;
     stream->hidden.unknown.data1 = &buffer;
-    if (IMG_SavePNG_RW(rgb.get(), stream.get(), 0) != 0 || buffer.bytes.empty()) {
-        SetError(error, std::string("cannot encode PNG: ") + SDL_GetError());
+    if (encode(rgb.get(), stream.get()) != 0 || buffer.bytes.empty()) {
+        SetError(error, std::string("cannot encode ") + what + ": " + SDL_GetError());
         return false;
     }
-    return ReplaceWholeFile(path, buffer.bytes, error);
+    bytes = std::move(buffer.bytes);
+    return true;
+}
+
+}  // namespace
+
+bool SavePng(const Surface& frame, const std::filesystem::path& path, std::string* error) {
+    std::string bytes;
+    return EncodeFrame(
+               frame, "PNG", bytes, error,
+               [](SDL_Surface* rgb, SDL_RWops* out) { return IMG_SavePNG_RW(rgb, out, 0); }) &&
+           ReplaceWholeFile(path, bytes, error);
+}
+
+bool SaveJpeg(const Surface& frame, const std::filesystem::path& path, int quality,
+              std::string* error) {
+    std::string bytes;
+    return EncodeFrame(frame, "JPEG", bytes, error,
+                       [quality](SDL_Surface* rgb, SDL_RWops* out) {
+                           return IMG_SaveJPG_RW(rgb, out, 0, std::clamp(quality, 1, 100));
+                       }) &&
+           ReplaceWholeFile(path, bytes, error);
 }
 
 }  // namespace oppelby

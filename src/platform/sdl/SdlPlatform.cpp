@@ -74,6 +74,29 @@ bool SdlPlatform::StartShellOpen(const std::string& address) {
     return StartDetachedProcess({"xdg-open", address}).has_value();
 }
 
+ChooserAnswer SdlPlatform::PresentFileChooser(const FileChooserRequest& request) {
+    for (const DesktopChooser chooser : {DesktopChooser::Zenity, DesktopChooser::KDialog}) {
+        std::string output;
+        const std::optional<int> status =
+            RunProcessForOutput(ChooserCommand(chooser, request), output);
+        if (!status) {
+            continue;  // not installed
+        }
+        // Both end with 0 for a file chosen and 1 for cancel; anything else is
+        // a chooser that could not show itself.
+        if (*status == 0) {
+            if (std::optional<std::string> path = ChosenPathFrom(output)) {
+                return {ChooserOutcome::Chosen, std::move(*path)};
+            }
+            return {ChooserOutcome::Cancelled, {}};
+        }
+        if (*status == 1) {
+            return {ChooserOutcome::Cancelled, {}};
+        }
+    }
+    return {ChooserOutcome::Unavailable, {}};
+}
+
 std::shared_ptr<AppWindow> SdlPlatform::CreateAppWindow(const AppWindowStyle& style,
                                                         std::string* error) {
     std::shared_ptr<SdlAppWindow> window = SdlAppWindow::Create(style, error);

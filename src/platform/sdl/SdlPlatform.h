@@ -42,6 +42,9 @@ protected:
     MessageBoxAnswer PresentMessageBox(std::string_view caption, std::string_view text,
                                        MessageBoxButtons buttons) override;
     bool StartShellOpen(const std::string& address) override;
+    // The desktop's chooser, zenity or else kdialog; unavailable when neither
+    // can be started.
+    ChooserAnswer PresentFileChooser(const FileChooserRequest& request) override;
 
 private:
     std::uint64_t m_nStartTicks = 0;

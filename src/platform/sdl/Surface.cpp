@@ -192,6 +192,11 @@ std::shared_ptr<Surface> Surface::Load(const std::filesystem::path& realPath, Pi
         SetError(error, "cannot read file");
         return nullptr;
     }
+    return Decode(bytes, format, error);
+}
+
+std::shared_ptr<Surface> Surface::Decode(std::string_view bytes, PixelFormat format,
+                                         std::string* error) {
     if (bytes.size() < 4) {
         SetError(error, bytes.empty() ? "empty file" : "not a picture");
         return nullptr;
@@ -208,6 +213,10 @@ std::shared_ptr<Surface> Surface::Load(const std::filesystem::path& realPath, Pi
         return nullptr;
     }
 
+    if (bytes.size() > kMaxFileBytes) {
+        SetError(error, "file too large");
+        return nullptr;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SdlSurfacePtr decoded(isBitmap ? SDL_LoadBMP_RW(stream, 1) : IMG_Load_RW(stream, 1));
     if (!decoded) {
