@@ -9,6 +9,7 @@
 #include "data/CanvasFiles.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/PersonPictures.h"
 #include "data/ProcessSettings.h"
 #include "data/RecordReader.h"
 #include "objects/SavedProgress.h"
@@ -96,6 +97,7 @@ void ReadGameMode() {
 
 bool ReadStartSettings() {
     ReadPersonalize();
+    CheckPersonPicturesAtStart();
     ReadDifficulty();
     ReadGraphicsMode();
     ReadGameMode();

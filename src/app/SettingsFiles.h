@@ -8,7 +8,8 @@ namespace oppelby {
 
 // Reads the settings as the start prompt does when it first loads, then forces
 // the difficulty to "Easy" and safe mode on, as the start prompt always does.
-// Gives whether "GameMode.txt" chose safe mode before it was forced.
+// With the photo on, a face or figure the game cannot use switches it off
+// (reported). Gives whether "GameMode.txt" chose safe mode before it was forced.
 bool ReadStartSettings();
 // Writes the three option files from the current settings.
 void SaveOptions();

@@ -4,6 +4,8 @@
 #include "core/TextCompare.h"
 #include "data/DataFiles.h"
 #include "data/DataReport.h"
+#include "data/PersonPictures.h"
+#include "data/ProcessSettings.h"
 #include "render/GlobalPictures.h"
 #include "render/GraphicsMode.h"
 #include "render/GraphicsState.h"
@@ -14,8 +16,17 @@ namespace {
 constexpr std::string_view kGlobalPicturePrefix = "globalpicture_";
 
 std::shared_ptr<Surface> LoadPictureFile(std::string_view rootRelative, bool keyed) {
+    // The pictures of the child's face exist only once the photo wizard made
+    // them, and are shown only while the photo is switched on.
+    const bool personPicture = IsWrittenPersonPicture(rootRelative);
+    if (personPicture && !Settings().g_bPersonalize) {
+        return nullptr;
+    }
     Resolution resolution = ResolveDataPath(DataPath(rootRelative), FileAccess::Read);
     if (!resolution.Ok()) {
+        if (personPicture) {
+            return nullptr;
+        }
         ReportWarning("The picture " + std::string(rootRelative) + " does not exist");
         return nullptr;
     }
