@@ -87,8 +87,7 @@ void StartWindows::OnPromptButton(int button) {
             OpenWebAddress(m_links.productWebPage);
             break;
         case StartPrompt::kPhotoButton:
-            // The photo wizard is not part of this program yet.
-            m_platform.Beep();
+            ShowPhotoWizard();
             break;
         case StartPrompt::kOptionsButton:
             ShowOptions();
@@ -147,6 +146,19 @@ void StartWindows::ShowOptions() {
     m_ptrOptions->SetControls(Settings().g_strDifficulty, Settings().g_bPersonalize);
     m_ptrPrompt->Dialog().Hide();
     m_ptrOptions->Dialog().Show();
+}
+
+void StartWindows::ShowPhotoWizard() {
+    if (!m_ptrWizard) {
+        m_ptrWizard = PhotoWizard::Create(m_platform, m_ptrFonts);
+        if (!m_ptrWizard) {
+            m_platform.Beep();
+            return;
+        }
+        m_ptrWizard->SetOnReturn([this](bool) { ShowPrompt(); });
+    }
+    m_ptrPrompt->Dialog().Hide();
+    m_ptrWizard->Start();
 }
 
 void StartWindows::OnOptionsOk() {
@@ -214,7 +226,11 @@ void StartWindows::BringForward() {
     for (PictureDialog* dialog : {m_ptrPrompt ? &m_ptrPrompt->Dialog() : nullptr,
                                   m_ptrOptions ? &m_ptrOptions->Dialog() : nullptr,
                                   m_ptrAge ? &m_ptrAge->Dialog() : nullptr,
-                                  m_ptrSafeMode ? &m_ptrSafeMode->Dialog() : nullptr}) {
+                                  m_ptrSafeMode ? &m_ptrSafeMode->Dialog() : nullptr,
+                                  m_ptrWizard ? &m_ptrWizard->SelectStage() : nullptr,
+                                  m_ptrWizard ? &m_ptrWizard->PartitionStage() : nullptr,
+                                  m_ptrWizard ? &m_ptrWizard->HeadStage() : nullptr,
+                                  m_ptrWizard ? &m_ptrWizard->DoneStage() : nullptr}) {
         if (dialog != nullptr) {
             shown.push_back(&dialog->Window());
         }

@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "ui/AgeDialog.h"
 #include "ui/OptionsDialog.h"
+#include "ui/PhotoWizard.h"
 #include "ui/ProgressWindow.h"
 #include "ui/RoleModelWindow.h"
 #include "ui/SafeModeDialog.h"
@@ -50,6 +51,7 @@ public:
     ProgressWindow* Progress() { return m_ptrProgress.get(); }
     AgeDialog* Age() { return m_ptrAge.get(); }
     SafeModeDialog* SafeMode() { return m_ptrSafeMode.get(); }
+    PhotoWizard* Wizard() { return m_ptrWizard.get(); }
 
 private:
     void LoadPrompt();
@@ -57,6 +59,7 @@ private:
     void BtnNormalClick();
     void ProcessGameState(std::string_view state, bool alreadyDefinedState);
     void ShowOptions();
+    void ShowPhotoWizard();
     void OnOptionsOk();
     void OnAgeOk();
     void OnSafeModeOk();
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<AgeDialog> m_ptrAge;
     std::unique_ptr<SafeModeDialog> m_ptrSafeMode;
     std::unique_ptr<ProgressWindow> m_ptrProgress;
+    std::unique_ptr<PhotoWizard> m_ptrWizard;
     // "GameMode.txt" chose safe mode before the prompt's load forced it on.
     bool m_bSafeModeChosen = false;
     bool m_bGameStarted = false;

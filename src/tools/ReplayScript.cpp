@@ -119,12 +119,18 @@ private:
     std::string m_strProblem;
 };
 
-void ReadPoint(LineReader& reader, ReplayCommand& command) {
-    command.x = static_cast<int>(reader.Number("x", 0, GameWindow::kWidth - 1));
-    command.y = static_cast<int>(reader.Number("y", 0, GameWindow::kHeight - 1));
+// The pixels a point may name in the window the line acts on.
+struct PointBounds {
+    int width = GameWindow::kWidth;
+    int height = GameWindow::kHeight;
+};
+
+void ReadPoint(LineReader& reader, ReplayCommand& command, PointBounds bounds) {
+    command.x = static_cast<int>(reader.Number("x", 0, bounds.width - 1));
+    command.y = static_cast<int>(reader.Number("y", 0, bounds.height - 1));
 }
 
-void ReadArguments(LineReader& reader, ReplayCommand& command) {
+void ReadArguments(LineReader& reader, ReplayCommand& command, PointBounds bounds) {
     switch (command.kind) {
         case ReplayCommandKind::Wait:
             command.waitMs = static_cast<std::uint32_t>(
@@ -132,10 +138,10 @@ void ReadArguments(LineReader& reader, ReplayCommand& command) {
             break;
         case ReplayCommandKind::Move:
         case ReplayCommandKind::Up:
-            ReadPoint(reader, command);
+            ReadPoint(reader, command, bounds);
             break;
         case ReplayCommandKind::Down:
-            ReadPoint(reader, command);
+            ReadPoint(reader, command, bounds);
             if (std::optional<std::string> button = reader.Word(); button && !reader.Failed()) {
                 command.rightButton = EqualsIgnoreCase(*button, "right");
                 if (!command.rightButton && !EqualsIgnoreCase(*button, "left")) {
@@ -279,6 +285,7 @@ ReplayScript ParseReplayScript(const std::filesystem::path& file,
                                const std::vector<std::string>& lines) {
     ReplayScript script;
     script.file = file;
+    PointBounds bounds;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const int lineNumber = static_cast<int>(index) + 1;
         std::string_view text = lines[index];
@@ -304,11 +311,16 @@ ReplayScript ParseReplayScript(const std::filesystem::path& file,
         ReplayCommand command;
         command.kind = known->kind;
         command.line = lineNumber;
-        ReadArguments(reader, command);
+        ReadArguments(reader, command, bounds);
         if (reader.Failed()) {
             script.problems.push_back(
                 Problem(file, lineNumber, std::string(known->word) + ": " + reader.Problem()));
         } else {
+            if (command.kind == ReplayCommandKind::Window) {
+                bounds = EqualsIgnoreCase(command.window, kGameWindowName)
+                             ? PointBounds{}
+                             : PointBounds{kMaxStartWindowWidth, kMaxStartWindowHeight};
+            }
             script.commands.push_back(std::move(command));
         }
     }

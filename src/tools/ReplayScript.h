@@ -3,7 +3,8 @@
 // words are separated by spaces or tabs and keywords match in any case.
 //
 //   wait MS                  advance the clock
-//   move X Y                 mouse moved to X 0..799, Y 0..599
+//   move X Y                 mouse moved to X 0..799, Y 0..599 (in a window of
+//                            the start, X 0..1599, Y 0..1199)
 //   down X Y [left|right]    a button pressed
 //   up X Y                   the button released
 //   key esc | f2 | f3 | C    Esc, the author's F2 or F3, or the one character C
@@ -30,6 +31,10 @@
 #include "platform/Platform.h"
 
 namespace oppelby {
+
+// The largest window of the start a point may be given in.
+inline constexpr int kMaxStartWindowWidth = 1600;
+inline constexpr int kMaxStartWindowHeight = 1200;
 
 enum class ReplayCommandKind {
     Wait,

@@ -1,6 +1,8 @@
 #include "ui/OptionsDialog.h"
 
 #include "core/TextCompare.h"
+#include "data/PersonPictures.h"
+#include "data/ProcessSettings.h"
 
 namespace oppelby {
 
@@ -45,6 +47,9 @@ std::unique_ptr<OptionsDialog> OptionsDialog::Create(Platform& platform,
                           [productPage] { OpenWebAddress(productPage); }));
     made.AddText(PlainText(links.makerName, 24, 416, AddressFont()));
     made.AddText(LinkText(support, 24, 440, AddressFont(), [support] { StartMailTo(support); }));
+    OptionsDialog* options = result.get();
+    made.AddText(
+        LinkText("Forget the photo", 24, 372, groupFont, [options] { options->ForgetThePhoto(); }));
     return result;
 }
 
@@ -76,6 +81,21 @@ bool OptionsDialog::ChosenPersonalize() const {
 
 bool OptionsDialog::ChosenReset() const {
     return m_ptrDialog->Group(m_nReset).Chose(0);
+}
+
+void OptionsDialog::ForgetThePhoto() {
+    const MessageBoxAnswer answer = CurrentPlatform().ShowMessageBox(
+        m_ptrDialog->Window().Style().caption,
+        "Delete the pictures of your child's face that the game made from the photo? The game "
+        "then shows no photo until you make new ones with \"Your Child's Photo\".",
+        MessageBoxButtons::YesNo);
+    if (answer != MessageBoxAnswer::Yes) {
+        return;
+    }
+    ForgetPersonPictures();
+    Settings().g_bPersonalize = false;
+    m_ptrDialog->Group(m_nPhoto).chosen = 0;
+    m_ptrDialog->Redraw();
 }
 
 void OptionsDialog::SetOnOk(std::function<void()> onOk) {

@@ -1,7 +1,8 @@
 // The game options dialog ("frmOptionsMenu") a parent opens from the start
-// prompt: the difficulty, the child's photo on or off, and whether to reset
-// the game. It is hidden, never destroyed, so its choices stay as they were
-// left; a reset chosen stays chosen until changed.
+// prompt: the difficulty, the child's photo on or off, whether to reset the
+// game, and "Forget the photo", which deletes the pictures made of the
+// child's face and switches the photo off. It is hidden, never destroyed, so its choices stay as
+// they were left; a reset chosen stays chosen until changed.
 #pragma once
 
 #include <functional>
@@ -34,6 +35,9 @@ public:
     std::string ChosenDifficulty() const;
     bool ChosenPersonalize() const;
     bool ChosenReset() const;
+
+    // Asks, then deletes the face and the figure and chooses "Off".
+    void ForgetThePhoto();
 
     // OK and the close button (and the window's close) both come here.
     void SetOnOk(std::function<void()> onOk);

@@ -106,6 +106,9 @@ void PictureDialog::Redraw() {
     for (const RadioGroup& group : m_cGroups) {
         group.Draw(*picture, *m_ptrFonts, m_background, m_textColor);
     }
+    if (m_onDraw) {
+        m_onDraw(*picture);
+    }
     m_buttons.Draw(*picture);
     m_ptrWindow->Present(*picture);
 }
@@ -183,6 +186,10 @@ void PictureDialog::PointerPressed(int x, int y) {
             Redraw();
             return;
         }
+    }
+    if (m_onBackgroundPress) {
+        const std::function<void(int, int)> press = m_onBackgroundPress;
+        press(x, y);
     }
 }
 

@@ -69,6 +69,13 @@ public:
 
     // A button pressed (its odd index) other than minimise and help.
     void SetOnButton(std::function<void(int button)> onButton) { m_onButton = std::move(onButton); }
+    // What a dialog draws of its own (a photo, a figure), over the texts and
+    // under the buttons, at every redraw.
+    void SetOnDraw(std::function<void(Surface& picture)> onDraw) { m_onDraw = std::move(onDraw); }
+    // A press on none of the buttons, links and choices.
+    void SetOnBackgroundPress(std::function<void(int x, int y)> onPress) {
+        m_onBackgroundPress = std::move(onPress);
+    }
     // The window closed from outside (the desktop's close).
     void SetOnClose(std::function<void()> onClose) { m_onClose = std::move(onClose); }
 
@@ -96,6 +103,8 @@ private:
     int m_nHelp = 0;
     std::function<void(int)> m_onButton;
     std::function<void()> m_onClose;
+    std::function<void(Surface&)> m_onDraw;
+    std::function<void(int, int)> m_onBackgroundPress;
 };
 
 }  // namespace oppelby

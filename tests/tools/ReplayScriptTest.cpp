@@ -103,6 +103,19 @@ TEST(ReplayScript, NamesTheProblemOfEachBadLine) {
     }
 }
 
+// The windows of the start may be larger than the game: the photo wizard's
+// outline window is 620 pixels high.
+TEST(ReplayScript, PointsInAWindowOfTheStartMayLieBeyondTheGamesSize) {
+    const ReplayScript script =
+        ParseReplayScript(kScript, {"window frmPartitionPicture", "down 790 615", "move 1600 0",
+                                    "window Oppelby_Game_Screen", "up 0 600"});
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[1].y, 615);
+    EXPECT_EQ(script.problems,
+              (std::vector<std::string>{"play/script.txt:3: move: x 1600 is out of range 0..1599",
+                                        "play/script.txt:5: up: y 600 is out of range 0..599"}));
+}
+
 // CR LF lines, comments and blank lines among good and bad ones: every
 // problem is named with its line, and the good lines are still read.
 TEST(ReplayScript, ReadsAFileAndReportsAllItsProblems) {
