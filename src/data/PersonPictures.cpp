@@ -95,6 +95,27 @@ bool SavePersonPicture(const Surface& picture, std::string_view file) {
     return false;
 }
 
+void CheckPersonPictures() {
+    struct Picture {
+        std::string_view file;
+        int width;
+        int height;
+    };
+    for (const Picture& picture : {Picture{kFaceFile, kFaceSide, kFaceSide},
+                                   Picture{kFigureFile, kFigureWidth, kFigureHeight},
+                                   Picture{kSuitFile, kSuitWidth, kSuitHeight}}) {
+        const std::string path = PersonPicturePath(picture.file);
+        if (!ResolveDataPath(path, FileAccess::Read).Ok()) {
+            continue;
+        }
+        std::string problem;
+        if (!LoadPersonPicture(picture.file, picture.width, picture.height, &problem)) {
+            ReportDataProblem(path, 0,
+                              "the picture cannot be used by the photo wizard, " + problem);
+        }
+    }
+}
+
 void ForgetPersonPictures() {
     for (const std::string_view file : {kFaceFile, kFigureFile}) {
         DeleteFileIfExists(PersonPicturePath(file));

@@ -39,6 +39,10 @@ std::shared_ptr<Surface> LoadPersonPicture(std::string_view file, int width, int
 // Writes the picture whole as a 24-bit Windows bitmap; trouble is reported.
 bool SavePersonPicture(const Surface& picture, std::string_view file);
 
+// Reports a face, figure or suit that is there but cannot be used, whether
+// or not the photo is on (the data check); a missing one is no problem.
+void CheckPersonPictures();
+
 // Deletes the face and the figure.
 void ForgetPersonPictures();
 

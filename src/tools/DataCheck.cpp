@@ -13,6 +13,7 @@
 #include "data/DataReport.h"
 #include "data/LoadingPercentages.h"
 #include "data/PathTokens.h"
+#include "data/PersonPictures.h"
 #include "data/ProcessSettings.h"
 #include "logic/GameLogicLayer.h"
 #include "logic/ScreenKeeper.h"
@@ -88,6 +89,8 @@ public:
             m_checks.CheckGlobalPicturesAndSounds();
         });
         Unit(kCanvasBitmap, [] { CheckPaintedCanvases(); });
+        Unit(std::string(kGlobalDirectory) + "images\\person\\" + std::string(kSuitFile),
+             [] { CheckPersonPictures(); });
         for (const auto& entry : m_keeper.ScreenInfos()) {
             const std::string header = entry.value.m_strScreenFilePath;
             Unit(header, [this, &header] { CheckObjectFile(header, m_ptrTop); });

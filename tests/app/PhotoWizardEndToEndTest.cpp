@@ -161,6 +161,9 @@ TEST_F(PhotoWizardEndToEndTest, ThroughTheFourStagesAndThenTheFaceBesideThePoint
     EXPECT_EQ(faceInFigure, middle);
     EXPECT_EQ(m_game.PixelOf("stage3.png", 136 + 32, 112 + 14),
               (std::array<int, 3>{middle.red, middle.green, middle.blue}));
+    // The intro screen shows the child as the doctor on the path.
+    EXPECT_EQ(m_game.PixelOf("game.png", 248 + 32, 455 + 14),
+              (std::array<int, 3>{middle.red, middle.green, middle.blue}));
     // Nothing names the photo: not the event log, not the trace.
     EXPECT_THAT(m_root.ReadFile("general.txt"), Not(HasSubstr("holiday")));
     for (const std::string& event : m_game.Events()) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "data/PersonPictures.h"
 #include "data/ProcessSettings.h"
+#include "platform/PictureFileFormat.h"
 #include "support/DataRootFixture.h"
 
 namespace oppelby {
@@ -17,6 +21,15 @@ protected:
 };
 
 TEST_F(SettingsFiles, TheStartReadsThePhotoAndGraphicsChoicesAndAlwaysPlaysEasyInSafeMode) {
+    // The photo stays on only with the pictures the wizard makes.
+    for (const auto& [name, width, height] :
+         {std::tuple{"face.bmp", kFaceSide, kFaceSide},
+          std::tuple{"doctor.bmp", kFigureWidth, kFigureHeight}}) {
+        m_root.WriteFile(std::string("Info/GlobalReferences/images/person/") + name,
+                         EncodeBitmap24(width, height, [](int, int) {
+                             return RgbColor{240, 190, 160};
+                         }));
+    }
     struct Case {
         const char* personalize;  // nullptr: no file
         const char* graphics;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PictureFileFormat.h"
 #include "support/DataRootFixture.h"
 
 namespace oppelby {
@@ -102,6 +103,28 @@ TEST_F(PersonPicturesTest, ADamagedPictureSwitchesThePhotoOffWithOneReport) {
         CheckPersonPicturesAtStart();
         EXPECT_LE(m_cReports.size(), 1u);
     }
+}
+
+// The data check names what is there but unusable, and nothing that is missing.
+TEST_F(PersonPicturesTest, TheCheckReportsOnlyPicturesThatAreThereButUnusable) {
+    CheckPersonPictures();
+    ASSERT_EQ(m_cReports.size(), 1u);  // the fixture's suit is no bitmap
+    EXPECT_NE(m_cReports[0].find("doctorsuit.bmp: the picture cannot be used by the photo "
+                                 "wizard, it is not a bitmap"),
+              std::string::npos)
+        << m_cReports[0];
+    m_cReports.clear();
+    m_root.WriteFile("Info/GlobalReferences/images/person/doctorsuit.bmp",
+                     EncodeBitmap24(kSuitWidth, kSuitHeight, [](int, int) {
+                         return RgbColor{255, 255, 255};
+                     }));
+    SavePersonPicture(*Picture(kFigureWidth, kFigureHeight), kFaceFile);
+    CheckPersonPictures();
+    ASSERT_EQ(m_cReports.size(), 1u);
+    EXPECT_NE(m_cReports[0].find("face.bmp: the picture cannot be used by the photo wizard, it is "
+                                 "64 by 128 pixels, not 32 by 32 pixels"),
+              std::string::npos)
+        << m_cReports[0];
 }
 
 TEST(PersonPictures, TheWrittenPicturesAreKnownByTheirPathInAnyCase) {

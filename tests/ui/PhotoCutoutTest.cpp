@@ -88,7 +88,7 @@ TEST(PhotoCutout, TooFewPointsOrNoAreaCutNothingAndSaySo) {
         EXPECT_EQ(cut.face, nullptr) << outline.size();
         EXPECT_FALSE(cut.problem.empty());
     }
-    EXPECT_NE(CutOutFace(*photo, {{0, 0}, {1, 20}, {0, 1}}).problem.find("outline is too thin"),
+    EXPECT_NE(CutOutFace(*photo, {{0, 0}, {1, 3}, {1, 4}}).problem.find("outline is too thin"),
               std::string::npos);
 }
 
