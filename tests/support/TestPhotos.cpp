@@ -77,8 +77,8 @@ std::shared_ptr<Surface> MakeFacePhoto(int width, int height) {
                         color = {30, 30, 60};
                     }
                 }
-                const double smileY = ny - 0.35;
-                if (std::abs(nx) < 0.4 && std::abs(smileY - nx * nx) < 0.06) {
+                // The mouth curves up at its ends: a smile.
+                if (std::abs(nx) < 0.4 && std::abs(ny - 0.55 + nx * nx) < 0.06) {
                     color = {170, 40, 50};
                 }
             }

@@ -22,7 +22,7 @@ TEST(PhotoFile, ReadsEveryKindAtItsNaturalSize) {
         EXPECT_EQ(load.photo->Width(), 90);
         EXPECT_EQ(load.photo->Height(), 70);
         EXPECT_FALSE(load.photo->ColorKey());
-        const RgbColor middle = load.photo->GetRgb(load.photo->GetPixel(45, 50));
+        const RgbColor middle = load.photo->GetRgb(load.photo->GetPixel(45, 30));
         EXPECT_GT(middle.red, 150);  // skin, not the blue background
     }
 }
