@@ -66,6 +66,10 @@ bool BitmapIsWhole(std::string_view bytes, const PictureSize& size) {
 
 }  // namespace
 
+std::string PhotoMissingText() {
+    return kMissing;
+}
+
 PhotoLoad LoadPhoto(const std::filesystem::path& file) {
     std::error_code problem;
     if (!std::filesystem::is_regular_file(file, problem)) {

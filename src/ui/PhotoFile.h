@@ -22,4 +22,7 @@ struct PhotoLoad {
 
 PhotoLoad LoadPhoto(const std::filesystem::path& file);
 
+// What the wizard says of a chosen photo that is gone.
+std::string PhotoMissingText();
+
 }  // namespace oppelby

@@ -1,6 +1,8 @@
 #include "ui/PhotoWizard.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "data/DataReport.h"
 #include "data/PersonPictures.h"
@@ -279,6 +281,13 @@ void PhotoWizard::CutOutTheFace() {
     if (!m_ptrPhoto) {
         Tell(*m_ptrPartition,
              "There is no picture to cut a face from. Please go back and select a picture.");
+        return;
+    }
+    // A photo deleted since it was chosen is not used: the family may have
+    // taken it away on purpose.
+    std::error_code problem;
+    if (!std::filesystem::is_regular_file(m_strPictureFile, problem)) {
+        Tell(*m_ptrPartition, PhotoMissingText());
         return;
     }
     const FaceCut cut = CutOutFace(*m_ptrPhoto, m_outline.Corners());

@@ -144,6 +144,22 @@ TEST_F(PhotoWizardTest, AnUnusableChoiceIsToldAndTheStageKeepsThePreviousPhoto) 
     EXPECT_FALSE(Shown(m_ptrWizard->PartitionStage()));
 }
 
+TEST_F(PhotoWizardTest, APhotoDeletedBeforeTheCutIsNotUsed) {
+    m_ptrWizard->Start();
+    const auto photo = Photo(200, 150);
+    Choose(photo);
+    Press(m_ptrWizard->SelectStage(), PhotoWizard::kSelectNext);
+    for (const auto& [x, y] : {std::pair{10, 10}, std::pair{150, 20}, std::pair{90, 120}}) {
+        ClickPhoto(x, y);
+    }
+    std::filesystem::remove(photo);
+    Press(m_ptrWizard->PartitionStage(), PhotoWizard::kPartitionNext);
+    EXPECT_NE(LastMessage().find("cannot be found"), std::string::npos) << LastMessage();
+    EXPECT_TRUE(Shown(m_ptrWizard->PartitionStage()));
+    EXPECT_FALSE(Shown(m_ptrWizard->HeadStage()));
+    EXPECT_FALSE(std::filesystem::exists(PersonFile("face.bmp")));
+}
+
 TEST_F(PhotoWizardTest, AnOutlineOfTwoPointsCutsNothingAndTheStageStays) {
     m_ptrWizard->Start();
     Choose(Photo(200, 150, PhotoKind::Bitmap));
