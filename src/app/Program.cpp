@@ -78,10 +78,17 @@ void PlayDirectly() {
     Settings().g_bFullScreen = true;
 }
 
-int Replay(const ReplayScript& script, const std::shared_ptr<Platform>& platform) {
+int Replay(const ReplayScript& script, const std::shared_ptr<Platform>& platform,
+           const GameSession& session) {
     auto& headless = static_cast<HeadlessPlatform&>(*platform);
     ReplayDriver driver(headless);
     driver.SetClosingWindows({std::string(kGameWindowName), std::string(StartPrompt::kName)});
+    // The layer exists only once play has started (a script may begin at the prompt).
+    driver.SetMessageSink([&session](const std::string& text) {
+        if (session.Layer()) {
+            session.Layer()->HandleMessage(Message(text));
+        }
+    });
     const ReplayResult result = driver.Run(script);
     for (const std::string& problem : result.problems) {
         std::fprintf(stderr, "%s\n", problem.c_str());
@@ -267,7 +274,7 @@ int PlayGame(const CommandLine& options, const std::filesystem::path& root,
     if (options.walk) {
         status = Walk(options, session);
     } else if (options.replay) {
-        status = Replay(script, platform);
+        status = Replay(script, platform, session);
     } else if (!platform->IsHeadless()) {
         platform->Run();
     }

@@ -76,6 +76,14 @@ void ReplayDriver::RunCommand(const ReplayCommand& command, const std::filesyste
         case ReplayCommandKind::Window:
             m_strTarget = command.window;
             return;
+        case ReplayCommandKind::Message:
+            if (m_messageSink) {
+                m_messageSink(command.message);
+            } else {
+                result.problems.push_back(script.string() + ":" + std::to_string(command.line) +
+                                          ": no game is playing to take the message");
+            }
+            return;
         default:
             break;
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     // The windows whose close ends the program, tried in order at the end.
     void SetClosingWindows(std::vector<std::string> names) { m_cClosing = std::move(names); }
 
+    // Where "message" lines go: the game logic of the game being played.
+    using MessageSink = std::function<void(const std::string& text)>;
+    void SetMessageSink(MessageSink sink) { m_messageSink = std::move(sink); }
+
     // A script with problems is not played: its problems come back and nothing runs.
     ReplayResult Run(const ReplayScript& script);
 
@@ -59,6 +64,7 @@ private:
     HeadlessInputTarget* m_ptrGameWindow = nullptr;
     std::string m_strTarget;
     std::vector<std::string> m_cClosing;
+    MessageSink m_messageSink;
 };
 
 }  // namespace oppelby

@@ -20,7 +20,7 @@ struct Keyword {
     ReplayCommandKind kind;
 };
 
-constexpr std::array<Keyword, 11> kKeywords = {{
+constexpr std::array<Keyword, 12> kKeywords = {{
     {"wait", ReplayCommandKind::Wait},
     {"move", ReplayCommandKind::Move},
     {"down", ReplayCommandKind::Down},
@@ -32,6 +32,7 @@ constexpr std::array<Keyword, 11> kKeywords = {{
     {"shot", ReplayCommandKind::Shot},
     {"quit", ReplayCommandKind::Quit},
     {"window", ReplayCommandKind::Window},
+    {"message", ReplayCommandKind::Message},
 }};
 
 std::string_view KeywordOf(ReplayCommandKind kind) {
@@ -210,6 +211,13 @@ void ReadArguments(LineReader& reader, ReplayCommand& command, PointBounds bound
                 reader.Fail("missing window name");
             }
             break;
+        case ReplayCommandKind::Message:
+            if (std::optional<std::string> text = reader.Word()) {
+                command.message = std::move(*text);
+            } else {
+                reader.Fail("missing message");
+            }
+            break;
     }
     reader.ExpectEnd();
 }
@@ -242,6 +250,10 @@ ReplayCommand ReplayCommand::Key(int character) {
 
 ReplayCommand ReplayCommand::Focus(bool gained) {
     return {.kind = ReplayCommandKind::Focus, .gained = gained};
+}
+
+ReplayCommand ReplayCommand::Message(std::string text) {
+    return {.kind = ReplayCommandKind::Message, .message = std::move(text)};
 }
 
 ReplayCommand ReplayCommand::Answer(MessageBoxAnswer answer) {
@@ -406,6 +418,13 @@ std::optional<std::string> FormatReplayCommand(const ReplayCommand& command) {
                 return std::nullopt;
             }
             line += " " + command.window;
+            break;
+        case ReplayCommandKind::Message:
+            if (command.message.empty() ||
+                command.message.find_first_of("# \t\r\n") != std::string::npos) {
+                return std::nullopt;
+            }
+            line += " " + command.message;
             break;
     }
     return line;

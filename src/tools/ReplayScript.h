@@ -13,6 +13,10 @@
 //   choose PATH | cancel     the answer to the next file chooser (PATH is the rest of the line)
 //   shot FILE                the shown frame as PNG, FILE relative to the script's folder
 //   quit                     the window closed as the player would
+//   message TEXT             the message TEXT (words joined by "_") handed to
+//                            the game logic as if a script had sent it: a
+//                            cell game's "subgame_won" where a test cannot
+//                            aim at moving cells
 //   window NAME              the window the following pointer, key, focus,
 //                            quit and shot lines act on (the game window,
 //                            Oppelby_Game_Screen, until the first such line)
@@ -47,7 +51,8 @@ enum class ReplayCommandKind {
     Choose,
     Shot,
     Quit,
-    Window
+    Window,
+    Message
 };
 
 // Only the fields of the command's kind mean anything.
@@ -62,8 +67,9 @@ struct ReplayCommand {
     MessageBoxAnswer answer = MessageBoxAnswer::Ok;
     // choose: the file, nothing for cancel; shot: the file as written.
     std::optional<std::string> path = std::nullopt;
-    std::string window = {};  // window: its name
-    int line = 0;             // 1-based line of the script, 0 when not read from one
+    std::string window = {};   // window: its name
+    std::string message = {};  // message: its text
+    int line = 0;              // 1-based line of the script, 0 when not read from one
 
     static ReplayCommand Wait(std::uint32_t ms);
     static ReplayCommand Move(int x, int y);
@@ -76,6 +82,7 @@ struct ReplayCommand {
     static ReplayCommand Shot(std::string file);
     static ReplayCommand Quit();
     static ReplayCommand Window(std::string name);
+    static ReplayCommand Message(std::string text);
 };
 
 struct ReplayScript {

@@ -166,6 +166,28 @@ TEST_F(ReplayDriverTest, WindowLinesSendInputToTheWindowNamed) {
     EXPECT_TRUE(result.closedAtEnd);
 }
 
+// Messages go to the game in their place among the input; with no game to
+// take them, each is a problem and play goes on.
+TEST_F(ReplayDriverTest, MessageLinesGoToTheGameInOrder) {
+    const ReplayScript script = ParseReplayScript(
+        m_root.Path() / "script.txt", {"down 1 2", "message subgame_won", "wait 5", "up 1 2"});
+    ReplayDriver driver(m_platform, m_window);
+    driver.SetMessageSink([this](const std::string& text) {
+        m_cLog.push_back(std::to_string(m_platform.NowMs()) + " message " + text);
+    });
+    EXPECT_TRUE(driver.Run(script).problems.empty());
+    const std::vector<std::string> expected = {"0 press 1,2", "0 message subgame_won",
+                                               "5 release 1,2", "5 close"};
+    EXPECT_EQ(m_cLog, expected);
+
+    m_cLog.clear();
+    const ReplayResult unheard = ReplayDriver(m_platform, m_window).Run(script);
+    EXPECT_EQ(unheard.problems,
+              std::vector<std::string>{(m_root.Path() / "script.txt").string() +
+                                       ":2: no game is playing to take the message"});
+    EXPECT_EQ(unheard.commandsRun, 4);
+}
+
 TEST_F(ReplayDriverTest, AScriptWithProblemsIsNotPlayed) {
     const ReplayScript script =
         ParseReplayScript(m_root.Path() / "script.txt", {"move 1 1", "move 900 1"});

@@ -44,6 +44,7 @@ TEST(ReplayScript, ReadsEveryCommandInAnyCaseWithBlanksAndComments) {
         {"shot hall.png", "shot hall.png"},
         {"QUIT", "quit"},
         {"Window TallowinPrompt", "window TallowinPrompt"},
+        {"MESSAGE subgame_won", "message subgame_won"},
     };
     for (const Case& c : cases) {
         const ReplayScript script = ParseReplayScript(kScript, {"# header", "", c.line});
@@ -94,6 +95,8 @@ TEST(ReplayScript, NamesTheProblemOfEachBadLine) {
         {"quit now please", "quit: trailing words \"now please\""},
         {"window", "window: missing window name"},
         {"window frm Safe", "window: trailing words \"Safe\""},
+        {"message", "message: missing message"},
+        {"message cs floor1hall1", "message: trailing words \"floor1hall1\""},
     };
     for (const Case& c : cases) {
         const ReplayScript script = ParseReplayScript(kScript, {"", c.line});
