@@ -191,7 +191,7 @@ TEST_F(TitleWholePlayTest, EveryPatientIsMadeWellAndTheCelebrationStaysForTheNex
                                 "msg cs_floor1hall1", "screen floor1hall1"}))
         << ::testing::PrintToString(events);
     EXPECT_EQ(m_game.CountOf("msg tool_toomany"), 0u);
-    EXPECT_EQ(m_game.PixelOf("celebration.png", 420, 240), (std::array<int, 3>{255, 245, 200}));
+    EXPECT_EQ(m_game.PixelOf("celebration.png", 190, 225), (std::array<int, 3>{255, 245, 200}));
     EXPECT_EQ(m_root.ReadFile("general.txt"), "");
 
     // The next run: the cup is still lit, and leads to the celebration again.
