@@ -63,6 +63,10 @@ Lines UpperFloor(int floor) {
     Lines lines = Join({FloorButton(floor)});
     for (int door = 0; door < 4; ++door) {
         Append(lines, Click(80 + 135 * door, 260));
+        // The tiger's and the elephant's rooms hold their floor's workshop door.
+        if ((floor == 3 && door == 1) || (floor == 4 && door == 0)) {
+            Append(lines, Join({Click(680, 200), kWorkshopBack}));
+        }
         Append(lines, kBack);
     }
     Append(lines, Click(660, 250));

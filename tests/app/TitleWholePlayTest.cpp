@@ -50,6 +50,12 @@ TEST_F(TitleWholePlayTest, EveryPatientIsMadeWellAndTheCelebrationStaysForTheNex
         << ::testing::PrintToString(events);
     EXPECT_EQ(m_game.CountOf("msg toscreen_elevator_toobj_wellboard_useraction_floordone"), 4u);
     EXPECT_EQ(m_game.CountOf("msg subgame_won"), 11u);
+    // The workshops of floors 3 and 4 made the tiger's ice pack and the elephant's tissue.
+    EXPECT_TRUE(
+        m_game.InOrder({"screen floor3puzzleroom", "msg hideobj_start", "msg tool_yes_icepack",
+                        "screen floor3door2", "screen floor4puzzleroom", "msg hideobj_start",
+                        "msg tool_yes_tissue", "screen floor4door1"}))
+        << ::testing::PrintToString(events);
     EXPECT_TRUE(m_game.InOrder({"screen elevator", "msg cs_celebration", "screen celebration",
                                 "sound play \\Info\\Celebration\\sounds\\celebration.wma",
                                 "msg cs_floor1hall1", "screen floor1hall1"}))

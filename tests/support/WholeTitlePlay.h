@@ -1,5 +1,6 @@
 // The input script that plays the whole Marrowick title on Easy, as a child
-// would: every tool found, the twelve patients made well floor by floor, the
+// would: every tool found, the twelve patients made well floor by floor (the
+// tiger and the elephant with what the workshops of floors 3 and 4 make), the
 // elevator's cup clicked, the celebration, back to free play and out. The
 // cell games are won by a "message subgame_won" line once their screen is
 // up, since a replay cannot aim at cells that move. Shared by the end-to-end
@@ -163,13 +164,33 @@ private:
         m_box.Remove("comb");
     }
 
+    // The middle of a cell of a workshop's puzzle board.
+    static std::string Cell(int column, int row) {
+        return std::to_string(147 + 48 * column) + " " + std::to_string(114 + 48 * row);
+    }
+
+    // From a patient's room through the yellow door to its floor's workshop:
+    // the piece dragged from one cell to another, "Go!", the machine that
+    // then stands where the board was clicked, its item taken, and back.
+    void FetchFromWorkshop(const std::string& item, const std::string& from,
+                           const std::string& to) {
+        Do(ClickAt(680, 200, 2500));
+        Pick("hand");  // only the hand moves pieces
+        Do({"move " + from, "down " + from, "up " + from, "wait 200", "move " + to, "wait 100",
+            "down " + to, "up " + to, "wait 200"});
+        Do(ClickAt(55, 45, 7000));    // "Go!"
+        Do(ClickAt(411, 282, 1000));  // the machine
+        Take(item, 685, 375);
+        Do(ClickAt(60, 439, 2500));  // back to the patient
+    }
+
     void FloorsThreeAndFour() {
         const std::vector<std::vector<std::string>> patients = {
             {"reflexhammer", "thermometer", "hand"},     // the kangaroo
-            {"stethoscope", "medicine", "toothbrush"},   // the tiger
+            {"stethoscope", "medicine", "icepack"},      // the tiger
             {"thermometer", "bandage", "hand"},          // the cow
             {"flashlight", "reflexhammer", "bandage"},   // bigfoot
-            {"stethoscope", "medicine", "hand"},         // the elephant
+            {"stethoscope", "medicine", "tissue"},       // the elephant
             {"thermometer", "toothbrush", "medicine"},   // the goat
             {"flashlight", "bandage", "hand"},           // the dog
             {"reflexhammer", "medicine", "thermometer"}  // the cat
@@ -180,7 +201,22 @@ private:
             Do(ClickAt(floor == 3 ? 255 : 445, 395, 1500));
             for (int door = 0; door < 4; ++door) {
                 const auto& tools = patients[static_cast<std::size_t>(4 * (floor - 3) + door)];
-                Cure(80 + 135 * door, tools[0], tools[1], tools[2]);
+                Do(ClickAt(80 + 135 * door, 260, 2500));
+                Play(tools[0]);
+                Use(tools[1]);
+                // The tiger's ice pack comes from floor 3's ice maker (the
+                // light's arrow right dragged under the arrow down), the
+                // elephant's tissue from floor 4's tissue machine (the heater
+                // dragged into the ice's row).
+                if (tools[2] == "icepack") {
+                    FetchFromWorkshop("icepack", Cell(7, 7), Cell(5, 5));
+                } else if (tools[2] == "tissue") {
+                    FetchFromWorkshop("tissue", Cell(3, 5), Cell(3, 3));
+                }
+                Use(tools[2]);
+                m_box.Remove("icepack");
+                m_box.Remove("tissue");
+                Do(ClickAt(75, 442, 1500));
             }
         }
     }
