@@ -50,11 +50,13 @@ TEST_F(TitleWholePlayTest, EveryPatientIsMadeWellAndTheCelebrationStaysForTheNex
         << ::testing::PrintToString(events);
     EXPECT_EQ(m_game.CountOf("msg toscreen_elevator_toobj_wellboard_useraction_floordone"), 4u);
     EXPECT_EQ(m_game.CountOf("msg subgame_won"), 11u);
-    // The workshops of floors 3 and 4 made the tiger's ice pack and the elephant's tissue.
-    EXPECT_TRUE(
-        m_game.InOrder({"screen floor3puzzleroom", "msg hideobj_start", "msg tool_yes_icepack",
-                        "screen floor3door2", "screen floor4puzzleroom", "msg hideobj_start",
-                        "msg tool_yes_tissue", "screen floor4door1"}))
+    // The workshops of floors 3 and 4 made the tiger's ice pack and the
+    // elephant's tissue; the painting studio the dog's picture.
+    EXPECT_TRUE(m_game.InOrder({"screen floor3puzzleroom", "msg hideobj_start",
+                                "msg tool_yes_icepack", "screen floor3door2", "screen paintstudio",
+                                "msg toscreen_floor1hall1_showobj_picture", "msg tool_yes_picture",
+                                "screen floor4puzzleroom", "msg hideobj_start",
+                                "msg tool_yes_tissue", "screen floor4door1", "screen floor4door3"}))
         << ::testing::PrintToString(events);
     EXPECT_TRUE(m_game.InOrder({"screen elevator", "msg cs_celebration", "screen celebration",
                                 "sound play \\Info\\Celebration\\sounds\\celebration.wma",

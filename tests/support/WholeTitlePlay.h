@@ -1,6 +1,7 @@
 // The input script that plays the whole Marrowick title on Easy, as a child
 // would: every tool found, the twelve patients made well floor by floor (the
-// tiger and the elephant with what the workshops of floors 3 and 4 make), the
+// tiger and the elephant with what the workshops of floors 3 and 4 make, the
+// dog with a picture from the painting studio), the
 // elevator's cup clicked, the celebration, back to free play and out. The
 // cell games are won by a "message subgame_won" line once their screen is
 // up, since a replay cannot aim at cells that move. Shared by the end-to-end
@@ -192,12 +193,24 @@ private:
             {"flashlight", "reflexhammer", "bandage"},   // bigfoot
             {"stethoscope", "medicine", "tissue"},       // the elephant
             {"thermometer", "toothbrush", "medicine"},   // the goat
-            {"flashlight", "bandage", "hand"},           // the dog
+            {"flashlight", "bandage", "picture"},        // the dog
             {"reflexhammer", "medicine", "thermometer"}  // the cat
         };
         for (int floor = 3; floor <= 4; ++floor) {
-            // From floor 2's hall, then from floor 3's elevator door.
-            Do(ClickAt(floor == 3 ? 535 : 660, 250, 1500));
+            if (floor == 3) {
+                Do(ClickAt(535, 250, 1500));  // floor 2's elevator door
+            } else {
+                // The dog wants a picture: down to floor 1's painting studio,
+                // a red dot on the canvas, and the picture found in the hall.
+                Do(ClickAt(660, 250, 1500));
+                Do(ClickAt(255, 235, 1500));
+                Do(ClickAt(700, 260, 2500));  // the yellow door
+                Do(ClickAt(155, 555, 500));   // the red pot
+                Do(ClickAt(400, 250, 500));   // on the canvas
+                Do(ClickAt(740, 473, 1500));  // back to the hall
+                Take("picture", 425, 437);
+                Do(ClickAt(535, 250, 1500));
+            }
             Do(ClickAt(floor == 3 ? 255 : 445, 395, 1500));
             for (int door = 0; door < 4; ++door) {
                 const auto& tools = patients[static_cast<std::size_t>(4 * (floor - 3) + door)];
@@ -214,8 +227,9 @@ private:
                     FetchFromWorkshop("tissue", Cell(3, 5), Cell(3, 3));
                 }
                 Use(tools[2]);
-                m_box.Remove("icepack");
-                m_box.Remove("tissue");
+                if (tools[2] == "icepack" || tools[2] == "tissue" || tools[2] == "picture") {
+                    m_box.Remove(tools[2]);  // used up
+                }
                 Do(ClickAt(75, 442, 1500));
             }
         }
