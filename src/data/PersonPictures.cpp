@@ -60,7 +60,7 @@ std::shared_ptr<Surface> LoadPersonPicture(std::string_view file, int width, int
     if (!bytes->starts_with("BM")) {
         return fail("it is not a bitmap");
     }
-    const std::optional<PictureSize> size = PictureSizeOf(*bytes);
+    const std::optional<PictureSides> size = DeclaredPictureSides(*bytes);
     if (!size) {
         return fail("the bitmap is cut off");
     }

@@ -13,75 +13,98 @@ void PutLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, in
     }
 }
 
-std::uint32_t ReadLittle(std::string_view bytes, std::size_t at, int count) {
+std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
     for (int i = count - 1; i >= 0; --i) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     }
     return value;
 }
 
-std::uint32_t ReadBig(std::string_view bytes, std::size_t at, int count) {
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
     for (int i = 0; i < count; ++i) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     }
     return value;
 }
 
-std::optional<PictureSize> BitmapSize(std::string_view bytes) {
-    if (bytes.size() < 26) {
-        return std::nullopt;
-    }
-    if (ReadLittle(bytes, 14, 4) == 12) {
-        return PictureSize{ReadLittle(bytes, 18, 2), ReadLittle(bytes, 20, 2)};
-    }
-    const auto width = static_cast<std::int32_t>(ReadLittle(bytes, 18, 4));
-    const auto height = static_cast<std::int32_t>(ReadLittle(bytes, 22, 4));
-    return PictureSize{std::abs(static_cast<long long>(width)),
-                       std::abs(static_cast<long long>(height))};
-}
-
-// The first frame header (any start-of-frame marker but the tables that share its range).
-std::optional<PictureSize> JpegSize(std::string_view bytes) {
+// The frame header (SOF0 to SOF15, but for the table markers C4, C8 and CC)
+// found by walking the segments before the first scan.
+std::optional<PictureSides> JpegSides(std::string_view bytes) {
     std::size_t at = 2;
-    while (at + 4 <= bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) != 0xFF) {
-            return std::nullopt;
-        }
-        const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+    while (at + 9 <= bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
         if (marker == 0xFF) {
             ++at;
             continue;
         }
-        const std::size_t length = ReadBig(bytes, at + 2, 2);
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > bytes.size()) {
-                return std::nullopt;
-            }
-            return PictureSize{ReadBig(bytes, at + 7, 2), ReadBig(bytes, at + 5, 2)};
-        }
-        if (length < 2) {
+        if (marker == 0xDA || marker == 0xD9) {
             return std::nullopt;
         }
-        at += 2 + length;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            return PictureSides{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
+        at += 2 + BigEndian(bytes, at + 2, 2);
     }
     return std::nullopt;
 }
 
+std::size_t GifColorTableBytes(unsigned flags) {
+    return (flags & 0x80) != 0 ? 3u << ((flags & 7) + 1) : 0;
+}
+
+// Where the first image descriptor begins, past the extensions before it;
+// none when the blocks run out first.
+std::optional<std::size_t> GifFirstImage(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    if (bytes.size() < 13) {
+        return std::nullopt;
+    }
+    std::size_t at = 13 + GifColorTableBytes(byte(10));
+    while (at < bytes.size() && byte(at) == 0x21) {
+        at += 2;
+        while (at < bytes.size() && byte(at) != 0) {
+            at += 1U + byte(at);
+        }
+        ++at;
+    }
+    if (at + 10 > bytes.size() || byte(at) != 0x2C) {
+        return std::nullopt;
+    }
+    return at;
+}
+
 }  // namespace
 
-std::optional<PictureSize> PictureSizeOf(std::string_view bytes) {
-    if (bytes.starts_with("BM")) {
-        return BitmapSize(bytes);
+std::optional<PictureSides> DeclaredPictureSides(std::string_view bytes) {
+    if (bytes.starts_with("BM") && bytes.size() >= 26) {
+        // A core header (12 bytes) has 16-bit sides; the later ones 32-bit,
+        // the height negative for a top-down picture.
+        if (LittleEndian(bytes, 14, 4) == 12) {
+            return PictureSides{LittleEndian(bytes, 18, 2), LittleEndian(bytes, 20, 2)};
+        }
+        const auto width = static_cast<std::int32_t>(LittleEndian(bytes, 18, 4));
+        const auto height = static_cast<std::int32_t>(LittleEndian(bytes, 22, 4));
+        return PictureSides{std::abs(static_cast<std::int64_t>(width)),
+                            std::abs(static_cast<std::int64_t>(height))};
     }
-    if (bytes.starts_with("\xFF\xD8")) {
-        return JpegSize(bytes);
+    if (bytes.starts_with("\x89PNG") && bytes.size() >= 24) {
+        return PictureSides{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
     }
     if (bytes.starts_with("GIF8") && bytes.size() >= 10) {
-        return PictureSize{ReadLittle(bytes, 6, 2), ReadLittle(bytes, 8, 2)};
+        // A decoder makes room for the first image as its descriptor says,
+        // whatever the screen it is to be shown on.
+        PictureSides sides{LittleEndian(bytes, 6, 2), LittleEndian(bytes, 8, 2)};
+        if (const std::optional<std::size_t> image = GifFirstImage(bytes)) {
+            sides.width = std::max<std::int64_t>(sides.width, LittleEndian(bytes, *image + 5, 2));
+            sides.height = std::max<std::int64_t>(sides.height, LittleEndian(bytes, *image + 7, 2));
+        }
+        return sides;
+    }
+    if (bytes.starts_with("\xFF\xD8")) {
+        return JpegSides(bytes);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // whole before a decoder sees it, and the 24-bit Windows bitmap it writes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,15 +17,14 @@ namespace oppelby {
 bool JpegIsWhole(std::string_view bytes);
 bool GifIsWhole(std::string_view bytes);
 
-struct PictureSize {
-    long long width = 0;
-    long long height = 0;
+// The width and height a bitmap, JPEG, GIF or PNG file says it has, read
+// from its header before any decoder makes room for the pixels; none when
+// the header does not say (a decoder then refuses the file anyway).
+struct PictureSides {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
 };
-
-// The size a bitmap, JPEG or GIF file's header gives, read before anything
-// is decoded, so a picture too large to hold is turned away before its
-// pixels take the memory; nothing when the header cannot be read.
-std::optional<PictureSize> PictureSizeOf(std::string_view bytes);
+std::optional<PictureSides> DeclaredPictureSides(std::string_view bytes);
 
 // A 24-bit bitmap file, bottom-up with rows padded to four bytes.
 std::string EncodeBitmap24(int width, int height,

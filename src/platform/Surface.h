@@ -41,7 +41,7 @@ public:
 
     // Filled with black, no colour key. Nullptr for sides outside 1..kMaxSide.
     static std::shared_ptr<Surface> Create(int width, int height, PixelFormat format);
-    // A bitmap (any depth SDL reads), JPEG or GIF, converted to format, with
+    // A bitmap (any depth SDL reads), JPEG, GIF or PNG, converted to format, with
     // kTransparentColor as its colour key (a GIF's own transparent index is not
     // used). Missing, unreadable, truncated or unrecognised files give nullptr
     // and, when error is given, a short reason.

@@ -41,7 +41,7 @@ bool IsPictureFile(std::string_view bytes) {
 }
 
 // An uncompressed bitmap must hold every row its header promises.
-bool BitmapIsWhole(std::string_view bytes, const PictureSize& size) {
+bool BitmapIsWhole(std::string_view bytes, const PictureSides& size) {
     if (bytes.size() < 34) {
         return false;
     }
@@ -87,7 +87,7 @@ PhotoLoad LoadPhoto(const std::filesystem::path& file) {
     if (!IsPictureFile(*bytes)) {
         return Refused(kNotAPicture);
     }
-    const std::optional<PictureSize> size = PictureSizeOf(*bytes);
+    const std::optional<PictureSides> size = DeclaredPictureSides(*bytes);
     if (!size) {
         return Refused(kCutOff);
     }

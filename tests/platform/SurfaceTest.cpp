@@ -6,10 +6,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/PictureFileFormat.h"
 #include "support/TempDataRoot.h"
 
 namespace oppelby {
@@ -212,12 +214,38 @@ TEST(Surface, BadFilesLoadAsNullWithAReason) {
                   nullptr);
         EXPECT_FALSE(error.empty());
     }
+    // Found by fuzzing: SDL_image, left to guess the kind, took this for an
+    // SVG picture and leaked; only the kinds the game uses are decoded.
+    std::string why;
+    EXPECT_EQ(Surface::Load(kFixtures / "svg-inside.bmp", PixelFormat::Xrgb8888, &why), nullptr);
+    EXPECT_EQ(why, "not a bitmap, JPEG, GIF or PNG picture");
+    // Found by fuzzing too: a bitmap header claiming sides in the billions
+    // made the decoder ask for that much memory.
+    // And a GIF of a 5 x 3 screen whose first image claims 65285 x 65535.
+    for (const char* name : {"huge-sides.bmp", "huge-image.gif"}) {
+        EXPECT_EQ(Surface::Load(kFixtures / name, PixelFormat::Xrgb8888, &why), nullptr) << name;
+        EXPECT_EQ(why, "picture too large");
+    }
     for (const std::filesystem::path& path : {root.Path() / "missing.bmp", root.Path()}) {
         std::string error;
         EXPECT_EQ(Surface::Load(path, PixelFormat::Rgb565, &error), nullptr) << path;
         EXPECT_FALSE(error.empty());
     }
     EXPECT_EQ(Surface::Load(root.Path() / "missing.gif", PixelFormat::Rgb565), nullptr);
+}
+
+TEST(Surface, TheSidesAHeaderDeclaresAreTheSidesLoaded) {
+    for (const char* name : {"colors8.bmp", "colors16.bmp", "colors24.bmp", "colors32.bmp",
+                             "colors.gif", "photo.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::optional<PictureSides> sides = DeclaredPictureSides(ReadBytes(kFixtures / name));
+        const auto loaded = Surface::Load(kFixtures / name, PixelFormat::Xrgb8888);
+        ASSERT_TRUE(sides && loaded);
+        EXPECT_EQ(sides->width, loaded->Width());
+        EXPECT_EQ(sides->height, loaded->Height());
+    }
+    EXPECT_FALSE(DeclaredPictureSides("BM"));
+    EXPECT_FALSE(DeclaredPictureSides("\xFF\xD8\xFF\xDA"));
 }
 
 TEST(Surface, SavesA24BitBitmapThatLoadsBack) {

@@ -202,13 +202,30 @@ std::shared_ptr<Surface> Surface::Decode(std::string_view bytes, PixelFormat for
         return nullptr;
     }
 
+    // Only the decoder of the kind the file's first bytes name sees it: left
+    // to guess, SDL_image would hand any file to every decoder it has (SVG,
+    // TGA, XCF, ...), far more code than a title's pictures and the game's
+    // own screenshots (PNG) need.
     const auto startsWith = [&](std::string_view magic) { return bytes.starts_with(magic); };
-    const bool isBitmap = startsWith("BM");
-    if (startsWith("\xFF\xD8") && !JpegIsWhole(bytes)) {
+    const bool isJpeg = startsWith("\xFF\xD8");
+    const bool isGif = startsWith("GIF8");
+    const bool isPng = startsWith("\x89PNG");
+    if (!startsWith("BM") && !isJpeg && !isGif && !isPng) {
+        SetError(error, "not a bitmap, JPEG, GIF or PNG picture");
+        return nullptr;
+    }
+    // A header can claim any size; the pixels are never made room for unless
+    // the sides are sane.
+    const std::optional<PictureSides> sides = DeclaredPictureSides(bytes);
+    if (sides && (sides->width > kMaxSide || sides->height > kMaxSide)) {
+        SetError(error, "picture too large");
+        return nullptr;
+    }
+    if (isJpeg && !JpegIsWhole(bytes)) {
         SetError(error, "truncated JPEG");
         return nullptr;
     }
-    if (startsWith("GIF8") && !GifIsWhole(bytes)) {
+    if (isGif && !GifIsWhole(bytes)) {
         SetError(error, "truncated or damaged GIF");
         return nullptr;
     }
@@ -218,7 +235,11 @@ std::shared_ptr<Surface> Surface::Decode(std::string_view bytes, PixelFormat for
         return nullptr;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlSurfacePtr decoded(isBitmap ? SDL_LoadBMP_RW(stream, 1) : IMG_Load_RW(stream, 1));
+    SdlSurfacePtr decoded(isJpeg  ? IMG_LoadJPG_RW(stream)
+                          : isGif ? IMG_LoadGIF_RW(stream)
+                          : isPng ? IMG_LoadPNG_RW(stream)
+                                  : SDL_LoadBMP_RW(stream, 0));
+    SDL_RWclose(stream);
     if (!decoded) {
         SetError(error, std::string("unreadable picture: ") + SDL_GetError());
         return nullptr;
