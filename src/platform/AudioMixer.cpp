@@ -42,7 +42,7 @@ std::shared_ptr<const PcmBuffer> MakeBeep() {
 
 }  // namespace
 
-AudioMixer::AudioMixer() : m_ptrBeep(MakeBeep()) {}
+AudioMixer::AudioMixer() = default;
 
 AudioPlayerId AudioMixer::CreatePlayer() {
     std::lock_guard lock(m_mutex);
@@ -132,6 +132,11 @@ double AudioMixer::PositionSeconds(AudioPlayerId player) const {
 
 void AudioMixer::Beep() {
     std::lock_guard lock(m_mutex);
+    // Made at the first beep: most runs never beep, and every engine scope
+    // (each test, each data check) makes a mixer.
+    if (!m_ptrBeep) {
+        m_ptrBeep = MakeBeep();
+    }
     Player beep;
     beep.sound = m_ptrBeep;
     beep.running = true;
