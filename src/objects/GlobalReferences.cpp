@@ -159,11 +159,13 @@ void LoadPenTextures(std::string_view dataFile) {
     }
     RecordReader file(path);
     const std::string folder = GetObjectDirectory(path);
+    bool anyLine = false;
     while (std::optional<DataLine> line = file.NextLine()) {
         const std::vector<std::string> words = SplitWords(line->text);
         if (words.empty()) {
             continue;
         }
+        anyLine = true;
         if (words.size() < 2) {
             ReportDataProblem(path, line->number,
                               "the pen \"" + words[0] + "\" names no bitmap; it is left out");
@@ -181,6 +183,9 @@ void LoadPenTextures(std::string_view dataFile) {
             continue;
         }
         Graphics().g_aPenTextures.push_back(std::move(pen));
+    }
+    if (!anyLine) {
+        ReportDataProblem(path, 0, "the file is empty, so it adds no pens or stamps");
     }
 }
 

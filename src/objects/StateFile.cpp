@@ -20,12 +20,19 @@ constexpr RecordShape kStateRecord{6, "the state", true, "its missing lines coun
 void ReadStateFile(GameObject& object, std::string_view rootRelativePath) {
     RecordReader file(DataPath(rootRelativePath));
     std::optional<DataLine> name = file.NextLine();
-    if (!name || IsNothing(name->text)) {
+    if (name && IsNothing(name->text)) {
         return;
     }
     // Blank lines before, between or after blocks are not state names.
-    if (TrimSpaces(name->text).empty()) {
+    if (name && TrimSpaces(name->text).empty()) {
         name = file.NextNonBlankLine();
+    }
+    // "nothing" says an object has no states; an empty file says nothing.
+    if (!name && file.IsOpen()) {
+        ReportDataProblem(file.Path(), 0,
+                          "the state file is empty, so " + object.ObjectName() +
+                              " has no states; write \"nothing\" for an object without "
+                              "states");
     }
     for (; name; name = file.NextNonBlankLine()) {
         const Record lines = file.ReadRecord(std::move(*name), kStateRecord);

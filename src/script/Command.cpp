@@ -255,6 +255,10 @@ void Command::ParseAction(ParseRun& run, int position) {
             run.Report(position, "\"" + verb + "\" stands before \"" + *later +
                                      "\"; an action line begins with its verb, so this line "
                                      "does nothing");
+        } else {
+            run.Report(position, "\"" + verb +
+                                     "\" is no action (mtp, change, runstate, runsound or "
+                                     "showtype); the line does nothing");
         }
     }
 }

@@ -16,7 +16,9 @@ namespace {
 void AppendFileLines(const std::string& path, std::vector<ScriptLine>& lines,
                      const ScriptPathResolver* resolveSubscripts) {
     RecordReader file(path);
+    bool anyText = false;
     while (std::optional<DataLine> line = file.NextLine()) {
+        anyText = anyText || !TrimSpaces(line->text).empty();
         if (resolveSubscripts == nullptr || !ContainsIgnoreCase(line->text, "subscript")) {
             lines.push_back(ScriptLine{std::move(line->text), path, line->number});
             continue;
@@ -28,6 +30,9 @@ void AppendFileLines(const std::string& path, std::vector<ScriptLine>& lines,
             continue;
         }
         AppendFileLines(DataPath((*resolveSubscripts)(words[1])), lines, nullptr);
+    }
+    if (file.IsOpen() && !anyText) {
+        ReportDataProblem(path, 0, "the script file is empty, so the script does nothing");
     }
 }
 

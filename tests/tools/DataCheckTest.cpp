@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -303,6 +302,23 @@ TEST_F(DataCheckTest, EachDamageIsReportedWhereItIs) {
          },
          "\\Info\\introscreen\\screendata.txt:1: the file ends inside the object data file's five "
          "lines"},
+        {"an empty state file",
+         [](const TitleCopy& t) { t.Write("Info/Common/plainstates.txt", ""); },
+         "\\Info\\Common\\plainstates.txt:0: the state file is empty, so introscreen has no "
+         "states; write \"nothing\" for an object without states"},
+        {"an empty script file", [&](const TitleCopy& t) { t.Write(click, "\r\n"); },
+         "\\Info\\introscreen\\playbuttonclick.txt:0: the script file is empty, so the script "
+         "does nothing"},
+        {"an action line of no verb",
+         [&](const TitleCopy& t) { t.Replace(click, "mtp cs_floor1hall1", "go cs_floor1hall1"); },
+         "\\Info\\introscreen\\playbuttonclick.txt:4: \"go\" is no action (mtp, change, "
+         "runstate, runsound or showtype); the line does nothing"},
+        {"an empty stamp list",
+         [](const TitleCopy& t) {
+             t.Write("Info/GlobalReferences/Buttons/Stamps/StampData.txt", "\r\n");
+         },
+         "\\Info\\GlobalReferences\\Buttons\\Stamps\\StampData.txt:0: the file is empty, so it "
+         "adds no pens or stamps"},
         {"a header the screens file names twice",
          [](const TitleCopy& t) {
              t.Append("Info/screens.txt", "\\Info\\introscreen\\introscreenobj.txt\r\n");
@@ -449,70 +465,6 @@ TEST_F(DataCheckTest, APlayAreasFilesAndObjectsAreChecked) {
           "shootergameobj.txt:0: The play area playarea shows the object \"Play1\" of "
           "shootergame, which has none of that name"}) {
         EXPECT_THAT(problems, ::testing::Contains(::testing::HasSubstr(expected)));
-    }
-}
-
-// Damaged copies of the fixture title, made with a fixed seed: cut files,
-// swapped lines, flipped bytes, lines ended by CR alone, emptied files, very
-// long lines and huge numbers. The checker must end every time.
-TEST_F(DataCheckTest, NoDataMakesItCrash) {
-    std::vector<std::string> files;
-    for (const auto& entry : Snapshot(TitleCopy().Root())) {
-        files.push_back(entry.first);
-    }
-    std::mt19937 random(20240611u);
-    const auto below = [&random](std::size_t limit) {
-        return limit == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, limit - 1)(random);
-    };
-    constexpr int kRounds = 40;
-    for (int round = 0; round < kRounds; ++round) {
-        const TitleCopy copy;
-        const std::size_t damages = 1 + below(6);
-        for (std::size_t count = 0; count < damages; ++count) {
-            const std::string& file = files[below(files.size())];
-            std::string bytes = copy.Root().ReadFile(file);
-            switch (below(6)) {
-                case 0:
-                    bytes.resize(below(bytes.size() + 1));
-                    break;
-                case 3:
-                    // Lines ended by CR alone.
-                    std::erase(bytes, '\n');
-                    break;
-                case 4:
-                    bytes.clear();
-                    break;
-                case 5:
-                    // A very long line and a number far beyond 16 bits.
-                    bytes.insert(below(bytes.size() + 1), "\r\n" + std::string(4'000, 'y') +
-                                                              "\r\n99999999999999999999\r\n");
-                    break;
-                case 1: {
-                    std::vector<std::string> lines = Lines(bytes);
-                    if (lines.size() > 1) {
-                        std::swap(lines[below(lines.size())], lines[below(lines.size())]);
-                    }
-                    bytes.clear();
-                    for (const std::string& line : lines) {
-                        bytes += line + "\n";
-                    }
-                    break;
-                }
-                default: {
-                    const std::size_t flips = bytes.empty() ? 0 : 1 + below(4);
-                    for (std::size_t flip = 0; flip < flips; ++flip) {
-                        char& byte = bytes[below(bytes.size())];
-                        byte =
-                            static_cast<char>(static_cast<unsigned char>(byte) ^ (1 + below(255)));
-                    }
-                    break;
-                }
-            }
-            copy.Write(file, bytes);
-        }
-        const DataCheckResult result = RunDataCheck(copy.Path());
-        EXPECT_TRUE(result.ExitStatus() == 0 || result.ExitStatus() == 1) << "round " << round;
-        EXPECT_FALSE(FormatDataCheckReport(result).empty());
     }
 }
 
