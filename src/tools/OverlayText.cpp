@@ -9,7 +9,7 @@ constexpr std::size_t kMostRenderedLines = 1024;
 
 }  // namespace
 
-OverlayText::OverlayText() : m_ptrFont(Font::Open("DejaVu Sans Mono", false, kLineHeight)) {}
+OverlayText::OverlayText() : m_ptrFont(Font::Open("Liberation Mono", false, kLineHeight)) {}
 
 void OverlayText::Darken(Surface& frame, const PixelRect& rect) {
     const int right = std::min(frame.Width(), rect.x + rect.width);
