@@ -12,8 +12,11 @@
 #include <string_view>
 
 #include "core/ColorHex.h"
+#include "platform/DrawRecorder.h"
 
 namespace oppelby {
+
+class OpaqueRuns;
 
 // Xrgb8888 for the normal mode, Rgb565 for the 16-bit mode. An Xrgb8888
 // pixel's top byte is always zero, so raw pixels compare equal to MapRgb.
@@ -29,7 +32,7 @@ struct PixelRect {
 // Pixels of this colour are transparent in every picture.
 inline constexpr RgbColor kTransparentColor{200, 200, 200};
 
-class Surface {
+class Surface : public std::enable_shared_from_this<Surface> {
     struct PassKey {
         explicit PassKey() = default;
     };
@@ -68,6 +71,17 @@ public:
     void SetColorKey(std::optional<std::uint32_t> pixel);
     std::optional<std::uint32_t> ColorKey() const { return m_nColorKey; }
 
+    // Counts every change of the pixels or the key, so a drawer can tell a
+    // picture it copied before from one that has changed since.
+    std::uint64_t Version() const { return m_nVersion; }
+    // While a recorder is set, fills and copies onto this surface go to it
+    // instead of the pixels; direct access to the pixels hands them back.
+    void SetRecorder(DrawRecorder* recorder) { m_ptrRecorder = recorder; }
+    // Fills and copies onto this surface change only pixels inside the clip.
+    void SetClip(std::optional<PixelRect> clip) { m_clip = clip; }
+    // Whether every pixel of rect is inside the picture and not its key colour.
+    bool IsOpaque(const PixelRect& rect) const;
+
     void Fill(std::uint32_t pixel);
     void FillRect(const PixelRect& rect, std::uint32_t pixel);
 
@@ -87,7 +101,11 @@ public:
     // 0 outside the surface; writes outside are ignored.
     std::uint32_t GetPixel(int x, int y) const;
     void SetPixel(int x, int y, std::uint32_t pixel);
-    std::uint8_t* Pixels() { return m_ptrPixels; }
+    // Taken for writing: counts as a change, and ends a recording.
+    std::uint8_t* Pixels() {
+        BeforeDirectAccess();
+        return m_ptrPixels;
+    }
     const std::uint8_t* Pixels() const { return m_ptrPixels; }
     int Pitch() const { return m_nPitch; }
     int BytesPerPixel() const { return m_format == PixelFormat::Xrgb8888 ? 4 : 2; }
@@ -102,6 +120,12 @@ public:
 private:
     void CopyPixels(const Surface& source, const PixelRect& sourceRect, const PixelRect& destRect,
                     bool useSourceKey);
+    void CopySameFormat(const Surface& source, const PixelRect& sourceRect, int destX, int destY,
+                        bool useSourceKey);
+    // The key's runs of the current pixels, made again after any change.
+    const OpaqueRuns& Runs() const;
+    void BeforeDirectAccess();
+    void FillArea(const PixelRect& area, std::uint32_t pixel);  // inside, not recorded
     std::uint32_t PixelMask() const;
     std::size_t Offset(int x, int y) const;  // of an inside pixel, in bytes
 
@@ -114,6 +138,11 @@ private:
     int m_nPitch = 0;
     PixelFormat m_format;
     std::optional<std::uint32_t> m_nColorKey;
+    std::uint64_t m_nVersion = 0;
+    DrawRecorder* m_ptrRecorder = nullptr;
+    std::optional<PixelRect> m_clip;
+    mutable std::unique_ptr<OpaqueRuns> m_ptrRuns;
+    mutable std::uint64_t m_nRunsVersion = 0;
 };
 
 }  // namespace oppelby

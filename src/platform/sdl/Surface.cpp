@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/OpaqueRuns.h"
 #include "platform/PictureFileFormat.h"
 #include "platform/WholeFile.h"
 #include "platform/sdl/SdlSurfaces.h"
@@ -69,6 +70,19 @@ bool ClipSpan(std::int64_t& source, std::int64_t& dest, std::int64_t& length,
     }
     length = std::min({length, sourceSize - source, destSize - dest});
     return length > 0;
+}
+
+// Narrows [start, start + length) to [clipStart, clipStart + clipLength),
+// moving the other start along.
+void NarrowSpan(std::int64_t& start, std::int64_t& other, std::int64_t& length,
+                std::int64_t clipStart, std::int64_t clipLength) {
+    if (start < clipStart) {
+        const std::int64_t cut = clipStart - start;
+        start += cut;
+        other += cut;
+        length -= cut;
+    }
+    length = std::min(length, clipStart + clipLength - start);
 }
 
 // The part of [start, start + length) inside [0, size), as [first, last).
@@ -260,8 +274,12 @@ std::shared_ptr<Surface> Surface::Decode(std::string_view bytes, PixelFormat for
     if (format == PixelFormat::Xrgb8888) {
         // Converters may fill the unused byte; clear it once so raw pixels match MapRgb.
         for (int y = 0; y < surface->Height(); ++y) {
+            std::uint8_t* line = surface->m_ptrPixels + surface->Offset(0, y);
             for (int x = 0; x < surface->Width(); ++x) {
-                surface->SetPixel(x, y, surface->GetPixel(x, y));
+                std::uint32_t pixel;
+                std::memcpy(&pixel, line + static_cast<std::size_t>(x) * 4, sizeof(pixel));
+                pixel &= 0x00FFFFFFu;
+                std::memcpy(line + static_cast<std::size_t>(x) * 4, &pixel, sizeof(pixel));
             }
         }
     }
@@ -286,7 +304,35 @@ RgbColor Surface::GetRgb(std::uint32_t pixel) const {
     return GetRgbIn(m_format, pixel);
 }
 
+void Surface::BeforeDirectAccess() {
+    if (m_ptrRecorder != nullptr) {
+        DrawRecorder* recorder = m_ptrRecorder;
+        m_ptrRecorder = nullptr;
+        recorder->HandBackPixels();
+    }
+    ++m_nVersion;
+}
+
+const OpaqueRuns& Surface::Runs() const {
+    if (!m_ptrRuns || m_nRunsVersion != m_nVersion) {
+        m_ptrRuns = std::make_unique<OpaqueRuns>(m_ptrPixels, Width(), Height(),
+                                                 static_cast<std::size_t>(Pitch()), BytesPerPixel(),
+                                                 PixelMask(), m_nColorKey.value_or(0));
+        m_nRunsVersion = m_nVersion;
+    }
+    return *m_ptrRuns;
+}
+
+bool Surface::IsOpaque(const PixelRect& rect) const {
+    if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+        rect.x > Width() - rect.width || rect.y > Height() - rect.height) {
+        return false;
+    }
+    return !m_nColorKey || Runs().Covers(rect);
+}
+
 void Surface::SetColorKey(std::optional<std::uint32_t> pixel) {
+    ++m_nVersion;
     if (pixel) {
         m_nColorKey = *pixel & PixelMask();
         SDL_SetColorKey(m_ptrBackEnd->surface.get(), SDL_TRUE, *m_nColorKey);
@@ -297,24 +343,47 @@ void Surface::SetColorKey(std::optional<std::uint32_t> pixel) {
 }
 
 void Surface::Fill(std::uint32_t pixel) {
-    SDL_FillRect(m_ptrBackEnd->surface.get(), nullptr, pixel & PixelMask());
+    FillRect({0, 0, Width(), Height()}, pixel);
 }
 
 void Surface::FillRect(const PixelRect& rect, std::uint32_t pixel) {
-    const auto [left, right] = ClipRange(rect.x, rect.width, Width());
-    const auto [top, bottom] = ClipRange(rect.y, rect.height, Height());
-    if (left == right || top == bottom) {
+    if (m_ptrRecorder != nullptr) {
+        m_ptrRecorder->RecordFill(rect, pixel & PixelMask());
         return;
     }
-    SDL_Rect clipped{left, top, right - left, bottom - top};
-    SDL_FillRect(m_ptrBackEnd->surface.get(), &clipped, pixel & PixelMask());
+    auto [left, right] = ClipRange(rect.x, rect.width, Width());
+    auto [top, bottom] = ClipRange(rect.y, rect.height, Height());
+    if (m_clip) {
+        left = std::max(left, m_clip->x);
+        right = std::min(right, m_clip->x + m_clip->width);
+        top = std::max(top, m_clip->y);
+        bottom = std::min(bottom, m_clip->y + m_clip->height);
+    }
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    ++m_nVersion;
+    FillArea({left, top, right - left, bottom - top}, pixel & PixelMask());
+}
+
+// A plain loop the compiler widens; SDL's fill is several times slower here.
+void Surface::FillArea(const PixelRect& area, std::uint32_t pixel) {
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        std::uint8_t* line = m_ptrPixels + Offset(area.x, y);
+        if (m_format == PixelFormat::Xrgb8888) {
+            std::fill_n(reinterpret_cast<std::uint32_t*>(line), area.width, pixel);
+        } else {
+            std::fill_n(reinterpret_cast<std::uint16_t*>(line), area.width,
+                        static_cast<std::uint16_t>(pixel));
+        }
+    }
 }
 
 std::uint32_t Surface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return 0;
     }
-    const std::uint8_t* at = Pixels() + Offset(x, y);
+    const std::uint8_t* at = m_ptrPixels + Offset(x, y);
     if (m_format == PixelFormat::Xrgb8888) {
         std::uint32_t pixel;
         std::memcpy(&pixel, at, sizeof(pixel));
@@ -329,7 +398,8 @@ void Surface::SetPixel(int x, int y, std::uint32_t pixel) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return;
     }
-    std::uint8_t* at = Pixels() + Offset(x, y);
+    BeforeDirectAccess();
+    std::uint8_t* at = m_ptrPixels + Offset(x, y);
     if (m_format == PixelFormat::Xrgb8888) {
         const std::uint32_t value = pixel & PixelMask();
         std::memcpy(at, &value, sizeof(value));
@@ -342,9 +412,16 @@ void Surface::SetPixel(int x, int y, std::uint32_t pixel) {
 void Surface::Blit(const Surface& source, const PixelRect& sourceRect, int destX, int destY,
                    bool useSourceKey) {
     if (&source == this) {
+        BeforeDirectAccess();
         if (const auto copy = Clone(m_format)) {
             Blit(*copy, sourceRect, destX, destY, useSourceKey);
         }
+        return;
+    }
+    if (m_ptrRecorder != nullptr) {
+        m_ptrRecorder->RecordCopy(source, sourceRect,
+                                  {destX, destY, sourceRect.width, sourceRect.height}, useSourceKey,
+                                  false);
         return;
     }
     if (source.m_format != m_format) {
@@ -352,7 +429,13 @@ void Surface::Blit(const Surface& source, const PixelRect& sourceRect, int destX
                    useSourceKey);
         return;
     }
-    // Clipped here rather than by SDL, whose rectangle sums overflow on extreme values.
+    CopySameFormat(source, sourceRect, destX, destY, useSourceKey);
+}
+
+// Our own copy: SDL's keyed copy tests every pixel, and leaving a keyed
+// source's key out throws away SDL's prepared copy each time.
+void Surface::CopySameFormat(const Surface& source, const PixelRect& sourceRect, int destX,
+                             int destY, bool useSourceKey) {
     std::int64_t sourceX = sourceRect.x;
     std::int64_t sourceY = sourceRect.y;
     std::int64_t toX = destX;
@@ -363,27 +446,46 @@ void Surface::Blit(const Surface& source, const PixelRect& sourceRect, int destX
         !ClipSpan(sourceY, toY, height, source.Height(), Height())) {
         return;
     }
-    SDL_Rect from{static_cast<int>(sourceX), static_cast<int>(sourceY), static_cast<int>(width),
-                  static_cast<int>(height)};
-    SDL_Rect to{static_cast<int>(toX), static_cast<int>(toY), static_cast<int>(width),
-                static_cast<int>(height)};
-    SDL_Surface* raw = source.m_ptrBackEnd->surface.get();
-    const bool suspendKey = source.m_nColorKey && !useSourceKey;
-    if (suspendKey) {
-        SDL_SetColorKey(raw, SDL_FALSE, 0);
+    if (m_clip) {
+        NarrowSpan(toX, sourceX, width, m_clip->x, m_clip->width);
+        NarrowSpan(toY, sourceY, height, m_clip->y, m_clip->height);
+        if (width <= 0 || height <= 0) {
+            return;
+        }
     }
-    SDL_BlitSurface(raw, &from, m_ptrBackEnd->surface.get(), &to);
-    if (suspendKey) {
-        SDL_SetColorKey(raw, SDL_TRUE, *source.m_nColorKey);
+    ++m_nVersion;
+    const auto bytes = static_cast<std::size_t>(BytesPerPixel());
+    const auto sourcePitch = static_cast<std::size_t>(source.Pitch());
+    const auto destPitch = static_cast<std::size_t>(Pitch());
+    const std::uint8_t* from = source.m_ptrPixels +
+                               static_cast<std::size_t>(sourceY) * sourcePitch +
+                               static_cast<std::size_t>(sourceX) * bytes;
+    std::uint8_t* to = m_ptrPixels + static_cast<std::size_t>(toY) * destPitch +
+                       static_cast<std::size_t>(toX) * bytes;
+    if (useSourceKey && source.m_nColorKey) {
+        const PixelRect inside{static_cast<int>(sourceX), static_cast<int>(sourceY),
+                               static_cast<int>(width), static_cast<int>(height)};
+        source.Runs().Copy(source.m_ptrPixels, sourcePitch, inside, to, destPitch);
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(width) * bytes;
+    for (std::int64_t row = 0; row < height; ++row) {
+        std::memmove(to + static_cast<std::size_t>(row) * destPitch,
+                     from + static_cast<std::size_t>(row) * sourcePitch, rowBytes);
     }
 }
 
 void Surface::StretchBlit(const Surface& source, const PixelRect& sourceRect,
                           const PixelRect& destRect, bool useSourceKey) {
     if (&source == this) {
+        BeforeDirectAccess();
         if (const auto copy = Clone(m_format)) {
             StretchBlit(*copy, sourceRect, destRect, useSourceKey);
         }
+        return;
+    }
+    if (m_ptrRecorder != nullptr) {
+        m_ptrRecorder->RecordCopy(source, sourceRect, destRect, useSourceKey, true);
         return;
     }
     CopyPixels(source, sourceRect, destRect, useSourceKey);
@@ -395,15 +497,37 @@ void Surface::CopyPixels(const Surface& source, const PixelRect& sourceRect,
         destRect.height <= 0) {
         return;
     }
-    const auto [left, right] = ClipRange(destRect.x, destRect.width, Width());
-    const auto [top, bottom] = ClipRange(destRect.y, destRect.height, Height());
-    if (left == right || top == bottom) {
+    auto [left, right] = ClipRange(destRect.x, destRect.width, Width());
+    auto [top, bottom] = ClipRange(destRect.y, destRect.height, Height());
+    if (m_clip) {
+        left = std::max(left, m_clip->x);
+        right = std::min(right, m_clip->x + m_clip->width);
+        top = std::max(top, m_clip->y);
+        bottom = std::min(bottom, m_clip->y + m_clip->height);
+    }
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    ++m_nVersion;
+    // A one-pixel picture stretched over a frame, as virtual frames are, is a fill.
+    if (sourceRect.width == 1 && sourceRect.height == 1 && sourceRect.x >= 0 && sourceRect.y >= 0 &&
+        sourceRect.x < source.Width() && sourceRect.y < source.Height()) {
+        const std::uint32_t pixel = source.GetPixel(sourceRect.x, sourceRect.y);
+        if (useSourceKey && source.m_nColorKey && pixel == *source.m_nColorKey) {
+            return;
+        }
+        std::uint32_t converted = pixel;
+        if (source.m_format != m_format) {
+            converted =
+                m_format == PixelFormat::Xrgb8888 ? Rgb565ToXrgb(pixel) : XrgbToRgb565(pixel);
+        }
+        FillArea({left, top, right - left, bottom - top}, converted);
         return;
     }
     CopyPlan plan;
     plan.source = source.Pixels();
     plan.sourcePitch = static_cast<std::size_t>(source.Pitch());
-    plan.dest = Pixels();
+    plan.dest = m_ptrPixels;
     plan.destPitch = static_cast<std::size_t>(Pitch());
     plan.destX = left;
     plan.destY = top;
