@@ -90,10 +90,16 @@ void GameLogicLayer::draw() {
         PlaySound();
         m_nFrameCount = 0;
     }
-    drawDD();
+    DrawFrame(true);
 }
 
 void GameLogicLayer::drawDD() {
+    DrawFrame(false);
+}
+
+// The screens always draw at the frame's time, since drawing moves some
+// objects; a window no one watches composes the pixels only when asked.
+void GameLogicLayer::DrawFrame(bool onDemand) {
     if (!m_ptrCurrentScreen || !m_ptrBackSurface) {
         return;
     }
@@ -109,16 +115,35 @@ void GameLogicLayer::drawDD() {
             screen->Refresh(back, 0, 0);
         }
     };
-    drawScreen(m_ptrCurrentScreen);
-    if (m_strToolsMode == "on") {
-        drawScreen(m_ptrToolsScreen);
+    m_frameComposer.Record(back, [&] {
+        drawScreen(m_ptrCurrentScreen);
+        if (m_strToolsMode == "on") {
+            drawScreen(m_ptrToolsScreen);
+        }
+        drawScreen(m_ptrCursorsScreen);
+        if (m_frameOverlay) {
+            m_frameOverlay(back);
+        }
+    });
+    if (onDemand && m_ptrWindow) {
+        const std::weak_ptr<GameLogicLayer> weak = weak_from_this();
+        m_ptrWindow->PresentOnDemand([weak] {
+            if (const auto layer = weak.lock()) {
+                layer->ShowComposedFrame();
+            }
+        });
+    } else {
+        ShowComposedFrame();
     }
-    drawScreen(m_ptrCursorsScreen);
-    if (m_frameOverlay) {
-        m_frameOverlay(back);
+}
+
+void GameLogicLayer::ShowComposedFrame() {
+    if (!m_ptrBackSurface) {
+        return;
     }
+    const std::vector<PixelRect> changed = m_frameComposer.Compose(*m_ptrBackSurface);
     if (m_ptrWindow) {
-        m_ptrWindow->Present(back);
+        m_ptrWindow->PresentChanged(*m_ptrBackSurface, changed);
     }
 }
 

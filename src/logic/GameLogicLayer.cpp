@@ -150,6 +150,9 @@ void GameLogicLayer::Release() {
         m_ptrMusic->StopSound();
         m_ptrMusic.reset();
     }
+    if (m_frameComposer.HasPendingFrame()) {
+        ShowComposedFrame();
+    }
     m_ptrBackSurface.reset();
     m_hSurface.reset();
     m_ptrWindow.reset();

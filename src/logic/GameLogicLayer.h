@@ -21,6 +21,7 @@
 #include "platform/GameWindow.h"
 #include "platform/Surface.h"
 #include "platform/TimerQueue.h"
+#include "render/FrameComposer.h"
 
 namespace oppelby {
 
@@ -70,6 +71,8 @@ public:
     // One frame: the current screen, the tool box when in use, the cursors.
     void draw();
     void drawDD();
+    // Brings the back surface up to the last frame drawn and shows it.
+    void ShowComposedFrame();
 
     // Pause or resume the title music when the program loses or regains activation.
     void PauseSound();
@@ -114,6 +117,7 @@ public:
     GameObjectPtr ShowScreenForWalk(std::string_view name);
 
 private:
+    void DrawFrame(bool onDemand);
     // One row of the global messages; the rows are tried in order and the
     // first that matches decides.
     struct MessageRow;
@@ -172,6 +176,7 @@ private:
     std::shared_ptr<Surface> m_hSurface;
     // The 800 x 600 picture each frame is composed on before it is shown.
     std::shared_ptr<Surface> m_ptrBackSurface;
+    FrameComposer m_frameComposer;
     std::shared_ptr<GameWindow> m_ptrWindow;
     GameLogicServices m_services;
     TimerId m_nMainTimerID = 0;

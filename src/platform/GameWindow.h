@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -38,6 +39,16 @@ public:
     virtual ~GameWindow() = default;
 
     virtual void Present(const Surface& frame) = 0;
+    // Shows frame, which differs from the frame shown before only inside the
+    // changed rectangles, so only those need to reach the display.
+    virtual void PresentChanged(const Surface& frame, const std::vector<PixelRect>& changed) {
+        (void)changed;
+        Present(frame);
+    }
+    // A frame is due. A window that no one watches may wait with it until its
+    // picture is asked for; compose then brings the frame up to date and
+    // presents it. Others compose it at once.
+    virtual void PresentOnDemand(std::function<void()> compose) { compose(); }
     virtual void SetSystemCursorVisible(bool visible) = 0;
     virtual void ToggleFullScreen() = 0;
     virtual bool IsFullScreen() const = 0;

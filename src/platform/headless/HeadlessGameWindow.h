@@ -13,13 +13,16 @@ namespace oppelby {
 class HeadlessGameWindow : public GameWindow, public HeadlessInputTarget {
 public:
     void Present(const Surface& frame) override;
+    void PresentChanged(const Surface& frame, const std::vector<PixelRect>& changed) override;
+    // Frames are composed only when a screenshot or a test asks for one.
+    void PresentOnDemand(std::function<void()> compose) override;
     void SetSystemCursorVisible(bool visible) override { m_bCursorVisible = visible; }
     void ToggleFullScreen() override;
     bool IsFullScreen() const override { return m_bFullScreen; }
 
     // A copy, so later drawing on the back surface does not change it; nothing
     // until the first frame.
-    std::shared_ptr<Surface> LastFrame() const override { return m_ptrLastFrame; }
+    std::shared_ptr<Surface> LastFrame() const override;
     int PresentCount() const { return m_nPresentCount; }
     bool IsSystemCursorVisible() const { return m_bCursorVisible; }
     int FullScreenToggleCount() const { return m_nFullScreenToggles; }
@@ -32,7 +35,9 @@ public:
     void InjectCloseRequest() override { DeliverCloseRequested(); }
 
 private:
-    std::shared_ptr<Surface> m_ptrLastFrame;
+    mutable std::shared_ptr<Surface> m_ptrLastFrame;
+    mutable std::function<void()> m_composeLastFrame;
+    mutable bool m_bCatchingUp = false;
     int m_nPresentCount = 0;
     bool m_bCursorVisible = true;
     // Starts as the keyed back-end does on a display.

@@ -160,6 +160,44 @@ void SdlGameWindow::Present(const Surface& frame) {
     SDL_RenderPresent(m_ptrRenderer.get());
 }
 
+void SdlGameWindow::PresentChanged(const Surface& frame, const std::vector<PixelRect>& changed) {
+    const bool sameTexture = IsKeyed() && m_ptrTexture && m_nTextureWidth == frame.Width() &&
+                             m_nTextureHeight == frame.Height() &&
+                             m_textureFormat == frame.Format();
+    const bool samePlain = !IsKeyed() && m_ptrPlainFrame && m_ptrPlainFrame->w == frame.Width() &&
+                           m_ptrPlainFrame->h == frame.Height() &&
+                           m_ptrPlainFrame->format->format == SdlPixelFormat(frame.Format());
+    if (!sameTexture && !samePlain) {
+        Present(frame);
+        return;
+    }
+    if (changed.empty()) {
+        return;
+    }
+    if (samePlain) {
+        const SdlSurfacePtr source = BorrowPixels(frame);
+        if (!source) {
+            return;
+        }
+        for (const PixelRect& rect : changed) {
+            SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+            SDL_BlitSurface(source.get(), &area, m_ptrPlainFrame.get(), &area);
+        }
+        DrawPlain();
+        return;
+    }
+    for (const PixelRect& rect : changed) {
+        const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+        const std::uint8_t* first =
+            frame.Pixels() +
+            static_cast<std::size_t>(rect.y) * static_cast<std::size_t>(frame.Pitch()) +
+            static_cast<std::size_t>(rect.x) * static_cast<std::size_t>(frame.BytesPerPixel());
+        SDL_UpdateTexture(m_ptrTexture.get(), &area, first, frame.Pitch());
+    }
+    Draw();
+    SDL_RenderPresent(m_ptrRenderer.get());
+}
+
 // The window is the frame's size unless something else sized it (a kiosk
 // window manager may stretch every window over the display): then the frame
 // sits unscaled in the middle of whatever size the window really has.

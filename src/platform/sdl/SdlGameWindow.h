@@ -37,6 +37,8 @@ public:
     SdlGameWindow& operator=(const SdlGameWindow&) = delete;
 
     void Present(const Surface& frame) override;
+    // Uploads only the changed parts; nothing changed, nothing is shown again.
+    void PresentChanged(const Surface& frame, const std::vector<PixelRect>& changed) override;
     void SetSystemCursorVisible(bool visible) override;
     void ToggleFullScreen() override;
     bool IsFullScreen() const override;
