@@ -1,7 +1,7 @@
-// The running game on the headless platform with the small test title:
-// composing one frame of a busy screen (full background, 60 sprites, the tool
-// box and the cursors) against a plain copy of an 800 x 600 frame, start-up
-// from StartGame to the first frame, and one mouse move over the busy screen.
+// The running game on the headless platform with the small test title: a
+// plain copy of an 800 x 600 frame (the floor of BenchFrame's frames),
+// start-up from StartGame to the first frame, and one mouse move over a busy
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -45,22 +45,6 @@ void MakeBusy(oppelby::GameSession& session) {
         hall->AddChildObject(sprite);
     }
 }
-
-void BM_ComposeBusyFrame(benchmark::State& state) {
-    oppelby::bench::GameWorld world(fs::path(MARROWICK_FIXTURES_DIR) / "title", "game");
-    const auto session = world.NewSession();
-    if (!session->StartGame()) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
-    MakeBusy(*session);
-    for (auto _ : state) {
-        session->Layer()->drawDD();
-    }
-    session->KeepSavedProgress();
-    session->ExitGame();
-}
-BENCHMARK(BM_ComposeBusyFrame)->Unit(benchmark::kMicrosecond);
 
 // The floor under any frame: one plain copy of 800 x 600 pixels of 32 bits.
 void BM_CopyPlainFrame(benchmark::State& state) {

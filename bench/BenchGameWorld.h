@@ -70,6 +70,7 @@ inline void TimeStartToFirstFrame(benchmark::State& state, GameWorld& world) {
             return;
         }
         session->Layer()->draw();
+        session->Layer()->ShowComposedFrame();
         state.PauseTiming();
         session->KeepSavedProgress();
         session->ExitGame();

@@ -38,6 +38,28 @@ std::shared_ptr<const PcmBuffer> SoundCache::Load(const fs::path& realPath, std:
     return sound;
 }
 
+std::vector<fs::path> SoundCache::HeldFiles() {
+    std::lock_guard lock(m_mutex);
+    std::vector<fs::path> files;
+    for (const auto& [file, entry] : m_cEntries) {
+        if (!entry.sound.expired()) {
+            files.emplace_back(file);
+        }
+    }
+    return files;
+}
+
+std::size_t SoundCache::HeldBytes() {
+    std::lock_guard lock(m_mutex);
+    std::size_t bytes = 0;
+    for (const auto& [file, entry] : m_cEntries) {
+        if (const std::shared_ptr<const PcmBuffer> sound = entry.sound.lock()) {
+            bytes += sound->samples.size() * sizeof(std::int16_t);
+        }
+    }
+    return bytes;
+}
+
 // Sweeping only when the map has doubled since the last sweep keeps the cost
 // per load constant however many files a game plays.
 void SoundCache::PruneNowAndThen() {

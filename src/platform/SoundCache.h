@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/PcmBuffer.h"
 
@@ -20,6 +21,9 @@ public:
     // from the decoded copy's.
     std::shared_ptr<const PcmBuffer> Load(const std::filesystem::path& realPath,
                                           std::string* error);
+    // The files whose decoded sound some player still holds, and those sounds' bytes.
+    std::vector<std::filesystem::path> HeldFiles();
+    std::size_t HeldBytes();
 
 private:
     struct Entry {
