@@ -121,10 +121,17 @@ void GameLogicLayer::DrawFrame(bool onDemand) {
             drawScreen(m_ptrToolsScreen);
         }
         drawScreen(m_ptrCursorsScreen);
-        if (m_frameOverlay) {
-            m_frameOverlay(back);
-        }
     });
+    // The overlay sees and may keep the finished frame, so it comes after the
+    // composition, and the frame after it is composed whole.
+    if (m_frameOverlay) {
+        m_frameComposer.Compose(back);
+        m_frameOverlay(back);
+        if (m_ptrWindow) {
+            m_ptrWindow->Present(back);
+        }
+        return;
+    }
     if (onDemand && m_ptrWindow) {
         const std::weak_ptr<GameLogicLayer> weak = weak_from_this();
         m_ptrWindow->PresentOnDemand([weak] {
