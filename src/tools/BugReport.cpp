@@ -116,7 +116,7 @@ std::optional<std::filesystem::path> BugReport::Write(std::uint64_t nowMs, const
     std::string failure;
     std::string folder;
     for (int number = 1; number <= kMostReports && folder.empty(); ++number) {
-        char name[8];
+        char name[12];
         std::snprintf(name, sizeof name, "%04d", number);
         const std::string candidate = std::string(kFolder) + "\\" + name;
         if (!ResolveDataPath(DataPath(candidate), FileAccess::Read).Ok()) {
