@@ -76,6 +76,20 @@ void Reap(pid_t child) {
     Wait(child, status);
 }
 
+// The child's exit status once it has ended; none when it was lost or killed.
+std::optional<int> AwaitExit(pid_t child, const std::string& name, std::string* error) {
+    int status = 0;
+    if (!Wait(child, status)) {
+        Fail(error, "lost " + name + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    if (WIFEXITED(status)) {
+        return WEXITSTATUS(status);
+    }
+    Fail(error, name + " was ended by signal " + std::to_string(WTERMSIG(status)));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> RunProcess(const std::vector<std::string>& arguments, std::string* error) {
@@ -83,16 +97,7 @@ std::optional<int> RunProcess(const std::vector<std::string>& arguments, std::st
     if (!child) {
         return std::nullopt;
     }
-    int status = 0;
-    if (!Wait(*child, status)) {
-        Fail(error, "lost " + arguments[0] + ": " + std::strerror(errno));
-        return std::nullopt;
-    }
-    if (WIFEXITED(status)) {
-        return WEXITSTATUS(status);
-    }
-    Fail(error, arguments[0] + " was ended by signal " + std::to_string(WTERMSIG(status)));
-    return std::nullopt;
+    return AwaitExit(*child, arguments[0], error);
 }
 
 std::optional<int> RunProcessForOutput(const std::vector<std::string>& arguments,
@@ -123,16 +128,7 @@ std::optional<int> RunProcessForOutput(const std::vector<std::string>& arguments
         output.append(buffer, std::min(room, static_cast<std::size_t>(got)));
     }
     ::close(ends[0]);
-    int status = 0;
-    if (!Wait(*child, status)) {
-        Fail(error, "lost " + arguments[0] + ": " + std::strerror(errno));
-        return std::nullopt;
-    }
-    if (WIFEXITED(status)) {
-        return WEXITSTATUS(status);
-    }
-    Fail(error, arguments[0] + " was ended by signal " + std::to_string(WTERMSIG(status)));
-    return std::nullopt;
+    return AwaitExit(*child, arguments[0], error);
 }
 
 std::optional<int> StartDetachedProcess(const std::vector<std::string>& arguments,

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 
 #include "platform/OpaqueRuns.h"
 #include "platform/PictureFileFormat.h"
@@ -90,6 +92,30 @@ std::pair<int, int> ClipRange(int start, int length, int size) {
     const std::int64_t first = std::max<std::int64_t>(start, 0);
     const std::int64_t last = std::min<std::int64_t>(std::int64_t{start} + length, size);
     return {static_cast<int>(first), static_cast<int>(std::max(first, last))};
+}
+
+// The pixels of rect inside a surface of the given size and inside its clip
+// rectangle, as [left, right) by [top, bottom).
+struct PixelBounds {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
+};
+
+PixelBounds ClipToSurface(const PixelRect& rect, int width, int height,
+                          const std::optional<PixelRect>& clip) {
+    PixelBounds bounds;
+    std::tie(bounds.left, bounds.right) = ClipRange(rect.x, rect.width, width);
+    std::tie(bounds.top, bounds.bottom) = ClipRange(rect.y, rect.height, height);
+    if (clip) {
+        bounds.left = std::max(bounds.left, clip->x);
+        bounds.right = std::min(bounds.right, clip->x + clip->width);
+        bounds.top = std::max(bounds.top, clip->y);
+        bounds.bottom = std::min(bounds.bottom, clip->y + clip->height);
+    }
+    return bounds;
 }
 
 // Nearest-neighbour sample under the centre of destination step index; -1 outside the source.
@@ -351,17 +377,11 @@ void Surface::FillRect(const PixelRect& rect, std::uint32_t pixel) {
         m_ptrRecorder->RecordFill(rect, pixel & PixelMask());
         return;
     }
-    auto [left, right] = ClipRange(rect.x, rect.width, Width());
-    auto [top, bottom] = ClipRange(rect.y, rect.height, Height());
-    if (m_clip) {
-        left = std::max(left, m_clip->x);
-        right = std::min(right, m_clip->x + m_clip->width);
-        top = std::max(top, m_clip->y);
-        bottom = std::min(bottom, m_clip->y + m_clip->height);
-    }
-    if (left >= right || top >= bottom) {
+    const PixelBounds bounds = ClipToSurface(rect, Width(), Height(), m_clip);
+    if (bounds.Empty()) {
         return;
     }
+    const auto [left, right, top, bottom] = bounds;
     ++m_nVersion;
     FillArea({left, top, right - left, bottom - top}, pixel & PixelMask());
 }
@@ -497,17 +517,11 @@ void Surface::CopyPixels(const Surface& source, const PixelRect& sourceRect,
         destRect.height <= 0) {
         return;
     }
-    auto [left, right] = ClipRange(destRect.x, destRect.width, Width());
-    auto [top, bottom] = ClipRange(destRect.y, destRect.height, Height());
-    if (m_clip) {
-        left = std::max(left, m_clip->x);
-        right = std::min(right, m_clip->x + m_clip->width);
-        top = std::max(top, m_clip->y);
-        bottom = std::min(bottom, m_clip->y + m_clip->height);
-    }
-    if (left >= right || top >= bottom) {
+    const PixelBounds bounds = ClipToSurface(destRect, Width(), Height(), m_clip);
+    if (bounds.Empty()) {
         return;
     }
+    const auto [left, right, top, bottom] = bounds;
     ++m_nVersion;
     // A one-pixel picture stretched over a frame, as virtual frames are, is a fill.
     if (sourceRect.width == 1 && sourceRect.height == 1 && sourceRect.x >= 0 && sourceRect.y >= 0 &&
