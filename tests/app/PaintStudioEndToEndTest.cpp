@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Surface.h"
+#include "support/ReplayLines.h"
 #include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 
@@ -17,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> Click(int x, int y, int waitMs = 300) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return {"move " + at, "down " + at, "up " + at, "wait " + std::to_string(waitMs)};
+    return testing::ClickAt(x, y, waitMs);
 }
 
 // A stroke: pressed at the first point, dragged through the rest.
@@ -38,13 +38,7 @@ std::vector<std::string> Stroke(const std::vector<std::pair<int, int>>& points) 
     return lines;
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
+using testing::Join;
 
 // Where things are (title/README.md).
 const auto kPlay = Click(636, 354, 3000);

@@ -12,6 +12,7 @@
 #include "data/PersonPictures.h"
 #include "platform/PictureFileFormat.h"
 #include "platform/WholeFile.h"
+#include "support/ReplayLines.h"
 #include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 #include "support/TestPhotos.h"
@@ -25,17 +26,10 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 std::vector<std::string> Click(int x, int y, int waitMs = 100) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return {"move " + at, "down " + at, "up " + at, "wait " + std::to_string(waitMs)};
+    return testing::ClickAt(x, y, waitMs);
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
+using testing::Join;
 
 // Where the buttons are, in each window's own pixels.
 const std::vector<std::string> kPrompt = {"window TallowinPrompt", "wait 100"};

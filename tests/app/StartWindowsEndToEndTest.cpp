@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/InstanceLock.h"
+#include "support/ReplayLines.h"
 #include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 
@@ -22,17 +23,10 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 std::vector<std::string> Click(int x, int y) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return {"move " + at, "down " + at, "up " + at, "wait 100"};
+    return testing::ClickAt(x, y, 100);
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
+using testing::Join;
 
 // Where the buttons are, in each window's own pixels.
 const std::vector<std::string> kPrompt = {"window TallowinPrompt", "wait 100"};

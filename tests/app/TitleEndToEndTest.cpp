@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/DataCheckRun.h"
+#include "support/ReplayLines.h"
 #include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 
@@ -23,8 +24,7 @@ using ::testing::HasSubstr;
 
 // A click in the middle of a thing, as the child gives it.
 std::vector<std::string> Click(int x, int y, int waitMs = 400) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return {"move " + at, "down " + at, "up " + at, "wait " + std::to_string(waitMs)};
+    return testing::ClickAt(x, y, waitMs);
 }
 
 // The k-th tool of the tool box, the hand being the first.
@@ -32,13 +32,7 @@ std::vector<std::string> Tool(int k) {
     return Click(60 + 85 * k + 40, 540, 200);
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
+using testing::Join;
 
 // Where things are (title/README.md and the intro, tools and cursors).
 const auto kPlay = Click(636, 354, 3000);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Surface.h"
+#include "support/ReplayLines.h"
 #include "support/ReplayedGame.h"
 #include "support/TempDataRoot.h"
 
@@ -33,13 +34,7 @@ std::vector<std::string> Click(int x, int y, int waitMs) {
     return lines;
 }
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
+using testing::Join;
 
 // From the intro to the penguin's room with the stethoscope, then the
 // stethoscope on the penguin: the bobbler, left standing for a second, then

@@ -13,14 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "support/ReplayLines.h"
+
 namespace oppelby::testing {
-
-using PlayLines = std::vector<std::string>;
-
-inline PlayLines ClickAt(int x, int y, int waitMs) {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    return {"move " + at, "down " + at, "up " + at, "wait " + std::to_string(waitMs)};
-}
 
 // The tool box as the child sees it: the hand and then the tools in the order
 // found, six at most in view once the arrows show (nine children: the two
